@@ -1,0 +1,193 @@
+#include "engine/platform/Host.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/platform/ImageFile.h"
+
+namespace engine {
+namespace {
+
+using Time = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr Time::duration kStep = Time::duration(1s) / Engine::kStepsPerSecond;
+/// A display that ticks a little before our own clock still gets one step for each of its frames.
+constexpr Time::duration kEarlyAllowance = 2ms;
+/// After a longer stall the game skips the lost time rather than race through it.
+constexpr int kMostStepsAtOnce = 6;
+
+constexpr Input::Contact kMouse = -1;
+constexpr float kArrowKeyTilt = 0.6f;
+
+Language systemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale != '\0') return languageOfLocale(locale);
+    }
+    return Language::English;
+}
+
+/// The device's accelerometer where it has one, else the left and right arrow keys.
+class TiltSensor {
+public:
+    TiltSensor() {
+        if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+        for (int i = 0; i < SDL_NumSensors() && !sensor_; ++i) {
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sensor_.reset(SDL_SensorOpen(i));
+        }
+    }
+
+    float lean() const {
+        float push = 0;  // What holds the device up pushes against its lean.
+        if (sensor_ && SDL_SensorGetData(sensor_.get(), &push, 1) == 0) return -push / SDL_STANDARD_GRAVITY;
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        return kArrowKeyTilt * static_cast<float>(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
+    }
+
+private:
+    std::unique_ptr<SDL_Sensor, decltype(&SDL_SensorClose)> sensor_{nullptr, SDL_SensorClose};
+};
+
+/// Events in, sixty steps a second, and a picture out whenever it differs from the last.
+class Loop {
+public:
+    explicit Loop(Engine& engine) : engine_(engine), window_(engine.platform.window) {}
+
+    void run() {
+        show();
+        logInfo("First picture shown");
+        Time::time_point due = Time::now() + kStep;
+        while (!engine_.director.hasEnded()) {
+            if (!engine_.director.isAnimating()) {
+                SDL_WaitEvent(nullptr);
+                due = Time::now();
+            } else if (Time::now() < due - kEarlyAllowance) {
+                std::this_thread::sleep_until(due);
+            }
+            readEvents();
+
+            const Time::time_point now = Time::now();
+            due = std::max(due, now - (kMostStepsAtOnce - 1) * kStep);
+            for (; due <= now + kEarlyAllowance; due += kStep) engine_.step();
+            if (engine_.director.isAnimating()) show();
+        }
+    }
+
+private:
+    void show() {
+        engine_.director.render(picture_);
+        if (picture_ == shown_) return;
+        window_.draw(picture_);
+        window_.present();
+        std::swap(picture_, shown_);
+    }
+
+    void readEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+        sendDrags();
+        engine_.input.setTilt(tilt_.lean());
+    }
+
+    void handle(const SDL_Event& event) {
+        const SDL_TouchFingerEvent& finger = event.tfinger;
+        switch (event.type) {
+            case SDL_QUIT: return engine_.director.end();
+            case SDL_WINDOWEVENT: return handle(event.window);
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: return touch(finger.fingerId, event.type == SDL_FINGERDOWN, {finger.x, finger.y});
+            case SDL_FINGERMOTION: drags_[finger.fingerId] = {finger.x, finger.y}; return;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return;
+                return touch(kMouse, event.type == SDL_MOUSEBUTTONDOWN,
+                             window_.fractionAt(event.button.x, event.button.y));
+            case SDL_MOUSEMOTION: drags_[kMouse] = window_.fractionAt(event.motion.x, event.motion.y); return;
+            default: return;
+        }
+    }
+
+    void handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: return engine_.enterBackground();
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: return engine_.enterForeground();
+            case SDL_WINDOWEVENT_FOCUS_LOST: return engine_.input.cancelAll();
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: shown_ = {}; return;
+            default: return;
+        }
+    }
+
+    void touch(Input::Contact contact, bool down, Vec2 fraction) {
+        sendDrags();
+        const Vec2 location = window_.pointAt(fraction, visibleSize());
+        down ? engine_.input.press(contact, location) : engine_.input.release(contact, location);
+    }
+
+    /// One move per finger and frame, however fast the device reports, so that a flick's last step is a frame's.
+    void sendDrags() {
+        for (const auto& [contact, fraction] : drags_)
+            engine_.input.drag(contact, window_.pointAt(fraction, visibleSize()));
+        drags_.clear();
+    }
+
+    Engine& engine_;
+    Window& window_;
+    TiltSensor tilt_;
+    std::map<Input::Contact, Vec2> drags_;
+    DrawList picture_;
+    DrawList shown_;
+};
+
+void setIcon(Window& window, const Disk& disk, const std::string& path) {
+    const Result<std::string> bytes = disk.read(path);
+    if (!bytes) return;
+    if (const Result<Image> icon = decodeImage(*bytes)) window.setIcon(*icon);
+}
+
+}  // namespace
+
+Language languageOfLocale(std::string_view locale) {
+    const std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
+    if (code == "fr") return Language::French;
+    if (code == "de") return Language::German;
+    if (code == "es") return Language::Spanish;
+    if (code == "ru") return Language::Russian;
+    return Language::English;
+}
+
+void tuneAllocator() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
+Status runHost(const HostOptions& options, const std::function<void()>& createApplication) {
+    setLogSink([verbose = options.verbose](LogLevel level, const std::string& line) {
+        if (verbose || level == LogLevel::Error) std::fprintf(stderr, "%s\n", line.c_str());
+    });
+    tuneAllocator();
+
+    Result<std::unique_ptr<Window>> window = Window::open(options.width, options.height, options.fullscreen);
+    if (!window) return Failure{"cannot open a window: " + window.reason()};
+
+    Clock clock;
+    Disk disk;
+    JavaBridge java;
+    const std::unique_ptr<SoundDevice> sound = makeSystemSoundDevice();
+    std::srand(static_cast<unsigned>(clock.since1970().count()));
+    setIcon(**window, disk, options.assetFolder + "icon.png");
+
+    Engine engine({**window, clock, disk, *sound, java, options.assetFolder, options.writableFolder, systemLanguage()});
+    createApplication();
+    if (!engine.launch()) return Failure{"the application did not launch"};
+    Loop(engine).run();
+    return kDone;
+}
+
+}  // namespace engine

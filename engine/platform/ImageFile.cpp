@@ -1,0 +1,71 @@
+#include "engine/platform/ImageFile.h"
+
+#include <SDL_image.h>
+
+#include <mutex>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t kMostPixels = 64'000'000;
+
+std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+    std::uint64_t value = 0;
+    for (const char byte : bytes.substr(std::min(offset, bytes.size()), count)) {
+        value = value << 8U | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+std::optional<std::uint64_t> jpegPixels(std::string_view bytes) {
+    constexpr std::uint64_t kMarker = 0xFF;
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == kMarker;) {
+        const std::uint64_t kind = bigEndian(bytes, at + 1, 1);
+        const bool startsFrame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+        if (startsFrame) return bigEndian(bytes, at + 5, 2) * bigEndian(bytes, at + 7, 2);
+
+        // Only a segment has a length to skip by; a file that strays from segments has no size to trust.
+        const bool standsAlone = kind < 0xC0 || (kind >= 0xD0 && kind <= 0xDA);
+        if (standsAlone) break;
+        at += kind == kMarker ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> claimedPixels(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xD8")) return jpegPixels(bytes);
+    if (bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12)
+        return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<Image> decodeImage(std::string_view bytes) {
+    static std::once_flag codecsReady;
+    std::call_once(codecsReady, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+
+    const std::optional<std::uint64_t> pixels = claimedPixels(bytes);
+    if (!pixels) return Failure{"not a PNG or JPEG picture"};
+    if (*pixels > kMostPixels) return Failure{"its dimensions are absurd"};
+    return adoptSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+Result<Image> adoptSurface(SDL_Surface* surface) {
+    std::shared_ptr<SDL_Surface> owner(surface, SDL_FreeSurface);
+    if (owner && (owner->format->format != SDL_PIXELFORMAT_RGBA32 || owner->pitch != owner->w * 4)) {
+        owner.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    }
+    if (!owner) return Failure{SDL_GetError()};
+
+    Image image{owner->w, owner->h, {owner, static_cast<Color*>(owner->pixels)}, true};
+    for (Color& pixel : image.pixels()) {
+        if (pixel.a == 255) continue;
+        pixel = pixel.premultiplied();
+        image.opaque = false;
+    }
+    return image;
+}
+
+}  // namespace engine

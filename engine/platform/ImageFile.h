@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
+#include "engine/graphics/Image.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// Decodes a PNG or JPEG file, on any thread. One that claims absurd dimensions is refused unread.
+Result<Image> decodeImage(std::string_view bytes);
+
+/// Takes over a surface that SDL has made, or reports SDL's error when it is null.
+Result<Image> adoptSurface(SDL_Surface* surface);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/ui/Menu.h"
+
+namespace engine {
+
+Ref<Menu> Menu::create(std::initializer_list<Ref<MenuItem>> items) {
+    auto menu = std::make_shared<Menu>();
+    for (const Ref<MenuItem>& item : items) {
+        if (item) menu->addChild(item);
+    }
+    return menu;
+}
+
+void Menu::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) letGoOfTouches();
+}
+
+void Menu::setVisible(bool visible) {
+    Layer::setVisible(visible);
+    if (!visible) letGoOfTouches();
+}
+
+bool Menu::onTouchBegan(const Touch& touch) {
+    if (following_ || !enabled_) return false;
+    press(itemAt(touch.location));
+    following_ = pressed_ != nullptr;
+    return following_;
+}
+
+void Menu::onTouchMoved(const Touch& touch) {
+    press(itemAt(touch.location));
+}
+
+void Menu::onTouchEnded(const Touch& /*touch*/) {
+    const Ref<MenuItem> item = pressed_;
+    letGoOfTouches();
+    if (item && item->parent() == this && item->isShown()) item->activate();
+}
+
+void Menu::onTouchCancelled(const Touch& /*touch*/) {
+    letGoOfTouches();
+}
+
+void Menu::letGoOfTouches() {
+    Layer::letGoOfTouches();
+    following_ = false;
+    press(nullptr);
+}
+
+Ref<MenuItem> Menu::itemAt(Vec2 location) const {
+    for (const Ref<MenuItem>& item : children<MenuItem>()) {
+        if (item->isShown() && item->isEnabled() && item->covers(location)) return item;
+    }
+    return nullptr;
+}
+
+void Menu::press(Ref<MenuItem> item) {
+    if (item == pressed_) return;
+    if (pressed_) pressed_->unselected();
+    pressed_ = std::move(item);
+    if (pressed_) pressed_->selected();
+}
+
+}  // namespace engine
