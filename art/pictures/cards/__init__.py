@@ -1,0 +1,1 @@
+"""The picture cards of level 2."""

@@ -1,0 +1,1 @@
+"""The gift that a child unwraps to win a car."""

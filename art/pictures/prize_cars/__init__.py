@@ -1,0 +1,1 @@
+"""The prize cars. To add one, put a file that defines `CAR` into `cars/`; `sheets` finds it there."""
