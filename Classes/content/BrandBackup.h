@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+/// The backup set: byte copies of the content file and of its photos, made before an update.
+///
+/// The content file's copy stands for the whole set. It is made last, restored last and removed first, so wherever
+/// the work is cut short, a set that exists can be put back.
+namespace nimbero::BrandBackup {
+
+inline constexpr std::string_view kEnding = ".backUp";
+
+bool exists();
+/// Whether a set exists and has the brand key of the stored content.
+bool isOfStoredBrand();
+
+/// Each copy is whole or absent; a photo that cannot be copied is skipped.
+void create();
+void restore();
+void remove();
+
+}  // namespace nimbero::BrandBackup

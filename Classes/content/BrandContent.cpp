@@ -1,0 +1,72 @@
+#include "Classes/content/BrandContent.h"
+
+#include <cctype>
+
+#include "Classes/content/BrandBackup.h"
+
+namespace nimbero {
+namespace {
+
+// Some file systems do not tell capitals from small letters.
+bool endsLike(std::string_view name, std::string_view ending) {
+    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return name.size() >= ending.size() && std::equal(ending.rbegin(), ending.rend(), name.rbegin(), sameLetter);
+}
+
+}  // namespace
+
+std::string BrandContent::path() {
+    return files().writablePath("BrandVersionInfo.plist");
+}
+
+bool BrandContent::exists() {
+    return files().exists(path());
+}
+
+Dictionary BrandContent::load() {
+    return exists() ? files().readDictionary(path()) : Dictionary();
+}
+
+const std::string& BrandContent::brandKeyOf(const Dictionary& content) {
+    return content.text("ResponseBrandKey");
+}
+
+bool BrandContent::isAcceptableName(std::string_view name) {
+    using namespace std::string_view_literals;
+    constexpr std::array kOwnEndings{".plist"sv, BrandBackup::kEnding, Files::kTemporaryEnding, Files::kSetAsideEnding};
+
+    const bool plain =
+        !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+    return plain &&
+           std::ranges::none_of(kOwnEndings, [name](std::string_view ending) { return endsLike(name, ending); });
+}
+
+std::vector<std::string> BrandContent::photoPathsOf(const Dictionary& content) {
+    std::vector<std::string> paths;
+    for (const auto& [key, photo] : content.dictionary("Photos")) {
+        const std::string& name = photo.dictionary().text("Name");
+        std::string path = files().writablePath(name);
+        if (isAcceptableName(name) && std::ranges::count(paths, path) == 0) paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+bool BrandContent::writeFile(const std::string& name, std::string_view bytes) {
+    if (!isAcceptableName(name)) {
+        logFileError("write", name, "the name is not allowed");
+        return false;
+    }
+    const std::string path = files().writablePath(name);
+    textures().remove(path);
+    return files().write(path, bytes);
+}
+
+void BrandContent::remove() {
+    for (const std::string& photo : photoPathsOf(load())) {
+        files().remove(photo);
+        textures().remove(photo);
+    }
+    files().remove(path());
+}
+
+}  // namespace nimbero

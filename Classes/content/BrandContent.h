@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/frame/Prelude.h"
+
+/// The stored brand: one content file, and the photo files that it lists, in the writable directory.
+/// The presence of the content file is what makes the game a branded edition.
+namespace nimbero::BrandContent {
+
+std::string path();
+bool exists();
+/// Empty without a readable content file.
+Dictionary load();
+
+const std::string& brandKeyOf(const Dictionary& content);
+
+/// Whether a name from the server may be used for a file: a plain name, and none that the game uses itself.
+bool isAcceptableName(std::string_view name);
+
+/// The path of every listed photo whose name is acceptable, each once, in the order of the list.
+std::vector<std::string> photoPathsOf(const Dictionary& content);
+
+/// Stores a file under a name from the server, whole or not at all; a refused name cannot be written.
+bool writeFile(const std::string& name, std::string_view bytes);
+
+/// Removes the listed photos and then the content file.
+void remove();
+
+}  // namespace nimbero::BrandContent

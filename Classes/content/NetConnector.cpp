@@ -1,0 +1,245 @@
+#include "Classes/content/NetConnector.h"
+
+#include "Classes/brand/BrandKeyEnterLayer.h"
+#include "Classes/content/BrandContent.h"
+#include "Classes/content/ServerReplies.h"
+#include "Classes/frame/BuildSettings.h"
+#include "Classes/frame/NativeInterface.h"
+#include "Classes/frame/Screen.h"
+#include "Classes/frame/Stored.h"
+#include "Classes/frame/Texts.h"
+#include "engine/ui/MessageBox.h"
+
+namespace nimbero {
+namespace {
+
+constexpr std::chrono::seconds kConnectTimeout{90};
+constexpr const char* kPlatformName = "Android";
+constexpr const char* kRequestTag = "POST Request";
+constexpr float kReadingSeconds = 0.8f;
+
+std::string serverAddress() {
+    const char* chosen = std::getenv("NIMBERO_CONTENT_SERVER");
+    const std::string address = chosen && *chosen != '\0' ? chosen : build::kContentServer;
+    return address.ends_with('/') ? address : address + "/";
+}
+
+bool arrived(const HttpResponse* response) {
+    return response && response->succeeded;
+}
+
+/// Leaves the last status on show for a moment.
+void restartSoon(BrandKeyEnterLayer& screen) {
+    screen.run(sequence(delay(kReadingSeconds), call([&screen] { screen.changeScene(); })));
+}
+
+void forgetBrand() {
+    BrandContent::remove();
+    stored::keyEntered.set(false);
+    stored::photoKey.set("");
+    stored::photoExpiry.set("");
+}
+
+}  // namespace
+
+NetConnector::NetConnector() : baseUrl(serverAddress() + "Rest/") {
+    http().limits.connect = kConnectTimeout;
+}
+
+NetConnector::~NetConnector() {
+    http().shutDown();
+}
+
+void NetConnector::post(const char* endpoint, std::string body, std::string tag, Handler handler) {
+    http().send(
+        {baseUrl + endpoint, {"Content-Type: application/json; charset=utf-8"}, std::move(body), std::move(tag)},
+        std::bind_front(handler, shared_from_this()));
+}
+
+Ref<BrandKeyEnterLayer> NetConnector::screen() const {
+    Ref<BrandKeyEnterLayer> layer = keyLayer.lock();
+    return !silent && layer && layer->isActive() ? layer : nullptr;
+}
+
+void NetConnector::checkUpdate(const std::string& updateTime, const std::string& brandKey) {
+    if (!NativeInterface::isNetworkAvailable()) {
+        updateCheckFinished = true;
+        return;
+    }
+    post("CheckForUpdate", format("{'UpdateDate': '%s', 'BrandKey': '%s'}", updateTime.c_str(), brandKey.c_str()),
+         kRequestTag, &NetConnector::onUpdateHttpRequestCompleted);
+}
+
+void NetConnector::onUpdateHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
+    updateAvailable = false;
+    updateCheckFinished = true;
+    if (!arrived(response) || response->body.size() < 2) return;
+
+    const std::string serverTime = response->body.substr(1, response->body.size() - 2);
+    updateAvailable = parseDouble(serverTime) > parseDouble(stored::updateTime.get());
+    if (updateAvailable) stored::updateTime.set(serverTime);
+    stored::updateBrandContent.store(updateAvailable);
+}
+
+void NetConnector::sendPost(const std::string& /*text1*/, const std::string& /*text2*/, const std::string& brandKey,
+                            const Ref<BrandKeyEnterLayer>& screen) {
+    keyLayer = screen;
+    NativeInterface::isNetworkAvailable() ? requestBrandVersion(brandKey) : fail();
+}
+
+void NetConnector::downLoadUpdate() {
+    silent = requestSucceeded = true;
+    requestFinished = false;
+    if (!NativeInterface::isNetworkAvailable()) {
+        MessageBox::show(localized(text::kNoNetwork));
+        return fail();
+    }
+
+    const Dictionary content = BrandContent::load();
+    if (BrandContent::brandKeyOf(content).empty()) return fail();
+    NativeInterface::getImei();
+    requestBrandVersion(BrandContent::brandKeyOf(content));
+}
+
+void NetConnector::requestBrandVersion(const std::string& brandKey) {
+    post("GetBrandVersion",
+         format("{'IMEI': '%s', 'TypeOS': '%s', 'BrandKey': '%s'}", stored::deviceId.get().c_str(), kPlatformName,
+                brandKey.c_str()),
+         kRequestTag, &NetConnector::onHttpRequestCompleted);
+}
+
+void NetConnector::fail() {
+    requestSucceeded = false;
+    requestFinished = true;
+    if (const auto layer = screen()) {
+        layer->pauseOff();
+        layer->statusLabel().stopActions();
+        layer->overlay().setVisible(false);
+        MessageBox::show(localized(text::kKeyRefused));
+    }
+}
+
+void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
+    std::optional<Dictionary> content = arrived(response) ? parseBrandVersion(response->body) : std::nullopt;
+    if (!content) return fail();
+
+    stored::updateTime.store(content->text("UpdateDate"));
+    if (!files().writeDictionary(BrandContent::path(), *content)) return fail();
+
+    photoCount = static_cast<int>(content->dictionary("Photos").size());
+    photoCount > 0 ? startPhotos(std::move(*content)) : finishWithoutPhotos();
+}
+
+void NetConnector::finishWithoutPhotos() {
+    requestSucceeded = requestFinished = true;
+    if (!silent) stored::keyEntered.store(true);
+    if (const auto layer = screen()) {
+        layer->pauseOff();
+        stopBlinking(layer->statusLabel());
+        layer->statusLabel().setText(localized(text::kDone));
+        restartSoon(*layer);
+    }
+}
+
+void NetConnector::startPhotos(Dictionary content) {
+    brandInfo = std::move(content);
+    photoIndex = photoErrors = 0;
+    if (const auto layer = screen()) {
+        Label& status = layer->statusLabel();
+        status.setPosition({status.position().x, visibleSize().height / 4});
+        status.setText(localized(text::kLoading) + " " + localized(text::kPhotos) + "...");
+        layer->counterLabel().setText(format(" %d/%d", photoIndex, photoCount));
+    }
+    downloadPhoto();
+}
+
+void NetConnector::downloadPhoto() {
+    if (brandInfo.empty()) return;
+    while (photoIndex < photoCount) {
+        const Dictionary& photo = brandInfo.dictionary("Photos").begin()[photoIndex++].value.dictionary();
+        const std::string& name = photo.text("Name");
+        if (name.empty() || !photo.contains("Type")) {
+            ++photoErrors;
+            continue;
+        }
+        NativeInterface::getImei();
+        return post("GetBrandPhotos",
+                    format("{'BrandKey': '%s', 'TypeOS': '%s', 'IMEI': '%s', 'FileName': '%s', 'FileType': '%s', "
+                           "'UpdateDate': ''}",
+                           BrandContent::brandKeyOf(brandInfo).c_str(), kPlatformName, stored::deviceId.get().c_str(),
+                           name.c_str(), photo.text("Type").c_str()),
+                    name, &NetConnector::onFileHttpRequestCompleted);
+    }
+    finishPhotos(false);
+}
+
+void NetConnector::onFileHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
+    if (!arrived(response)) {
+        ++photoErrors;
+    } else if (const std::string& name = response->request.tag; !BrandContent::writeFile(name, response->body)) {
+        MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
+        ++photoErrors;
+    }
+    if (photoIndex >= photoCount) return finishPhotos(arrived(response));
+
+    if (const auto layer = screen(); layer && arrived(response)) {
+        layer->counterLabel().setText(
+            format("%s: %d/%d", localized(text::kLoading).c_str(), photoIndex + 1, photoCount));
+    }
+    downloadPhoto();
+}
+
+void NetConnector::finishPhotos(bool lastArrived) {
+    requestSucceeded = photoErrors == 0;
+    requestFinished = true;
+    const bool failedBefore = !lastArrived && std::exchange(photosEndedWithError, true);
+    if (silent || failedBefore) return;
+
+    stored::keyEntered.store(true);
+    const auto layer = screen();
+    if (!layer) return;
+
+    const std::string status = localized(requestSucceeded ? text::kDone : text::kPhotosFailed);
+    stopBlinking(layer->statusLabel());
+    layer->statusLabel().setText(status);
+    if (requestSucceeded) return layer->changeScene();
+    layer->counterLabel().setText(format("%s %d!", status.c_str(), photoErrors));
+    restartSoon(*layer);
+}
+
+void NetConnector::restoreToDefault() {
+    forgetBrand();
+    stored::personalBrandChosen.set(true);
+    stored::updateBrandContent.store(false);
+}
+
+void NetConnector::removeOldFiles() {
+    forgetBrand();
+    stored::personalBrandChosen.set(false);
+    stored::corporateBrandChosen.store(false);
+}
+
+void NetConnector::onCustomAdDownload(HttpClient& /*client*/, const HttpResponse* response) {
+    const std::string listPath = files().writablePath(kCustomAdList);
+    if (!arrived(response) || response->body.empty()) stored::showLoadedCustomAd.store(false);
+
+    const std::optional<CustomAds> ads = arrived(response) ? parseCustomAds(response->body) : std::nullopt;
+    if (arrived(response) && !ads) files().remove(listPath);
+
+    const bool listed = ads && !ads->current.empty() && files().writeDictionary(listPath, ads->current);
+    if (!listed || ads->picturePlaces.empty()) {
+        customAdReady = true;
+        return;
+    }
+    adSourceCount = static_cast<int>(ads->picturePlaces.size());
+    adSourcesDone = 0;
+    for (const std::string& place : ads->picturePlaces) loadCustomAdSource(serverAddress() + place);
+}
+
+void NetConnector::onCustomAdSourceDownload(HttpClient& /*client*/, const HttpResponse* response) {
+    if (arrived(response)) BrandContent::writeFile(response->request.tag, response->body);
+    if (arrived(response) || adSourcesDone != adSourceCount) ++adSourcesDone;
+    if (adSourcesDone == adSourceCount) customAdReady = true;
+}
+
+}  // namespace nimbero

@@ -1,0 +1,173 @@
+#include "Classes/frame/LogoLoadScreen.h"
+
+#include "Classes/brand/BrandKeyEnterLayer.h"
+#include "Classes/content/BrandBackup.h"
+#include "Classes/content/BrandContent.h"
+#include "Classes/content/BrandSpriteController.h"
+#include "Classes/content/NetConnector.h"
+#include "Classes/frame/BuildSettings.h"
+#include "Classes/frame/Preload.h"
+#include "Classes/frame/Screen.h"
+#include "Classes/frame/Stored.h"
+#include "Classes/frame/Texts.h"
+#include "Classes/menus/StartScene.h"
+
+namespace nimbero {
+namespace {
+
+constexpr float kLogoSeconds = 5.5f;
+constexpr float kCustomAdSeconds = 1;
+constexpr int kAdFreeMinutes = 30;
+constexpr int kMainPictureTag = 1;
+constexpr Color kFooterColor{102, 76, 43};
+
+bool brandKeyScreenWanted = false;
+
+/// Shrinks a picture that overflows the screen; its height is measured with a quarter added.
+float brandPictureScale(Size picture) {
+    const Size screen = visibleSize();
+    const float toWidth = picture.width > screen.width ? screen.width / picture.width : 0;
+    const float toHeight = picture.height > screen.height ? screen.height / (1.25f * picture.height) : 0;
+    const float scale = std::max(toWidth, toHeight);
+    return scale > 0 ? scale : 1;
+}
+
+}  // namespace
+
+Ref<LogoLoadScreen> LogoLoadScreen::create(Update update) {
+    return initialised(std::make_shared<LogoLoadScreen>(update));
+}
+
+void LogoLoadScreen::leadToBrandKeyScreenOnce() {
+    brandKeyScreenWanted = true;
+}
+
+bool LogoLoadScreen::init() {
+    addMainPicture();
+    addFooterLabel(build::kWebSite, width() / 4);
+    addFooterLabel(stored::appVersion.get(), 3 * width() / 4);
+    return true;
+}
+
+void LogoLoadScreen::addMainPicture() {
+    const Ref<Sprite> picture = BrandSpriteController::getBrandFileName(kTitlePicture, SpriteTypeEnum::ChildPhoto);
+    if (!picture) return;
+    if (picture->tag() == BrandSpriteController::kBrandPictureTag) {
+        addChild(centredPicture("DefaultBrand.jpg"), 0, BrandSpriteController::kBrandPictureTag);
+        picture->setScale(brandPictureScale(picture->size()));
+    }
+    addChild(placed(picture, visibleCentre()), 1, kMainPictureTag);
+}
+
+void LogoLoadScreen::addFooterLabel(const std::string& words, float x) {
+    Label& label = addChild(Label::create(words, {font::kPanel, height() / 30}), 1);
+    label.setColor(kFooterColor);
+    label.setPosition({x, label.height()});
+}
+
+void LogoLoadScreen::onEntered() {
+    loadStartScene();
+    ColorLayer::onEntered();
+}
+
+void LogoLoadScreen::onExit() {
+    contentClient.reset();
+    ColorLayer::onExit();
+}
+
+void LogoLoadScreen::loadStartScene() {
+    loadTexturesOnLogo();
+    schedule(&LogoLoadScreen::logoTimer, kLogoSeconds);
+    contentClient = std::make_shared<NetConnector>();
+    schedule(&LogoLoadScreen::checkIfCustomAdLoaded, kCustomAdSeconds);
+    startUpdate();
+}
+
+void LogoLoadScreen::loadTexturesOnLogo() {
+    textures().removeUnused();
+    spriteFrames().removeUnused();
+    requestedCount = static_cast<int>(preloadTextureNames().size());
+    for (const std::string& name : preloadTextureNames()) {
+        textures().loadAsync(name, whileAlive(*this, &LogoLoadScreen::logoCallBack));
+    }
+    spriteFrames().addSheet(kButtonSheet);
+}
+
+void LogoLoadScreen::logoCallBack(const Ref<Texture>& /*texture*/) {
+    if (++loadedCount >= requestedCount) finish(texturesDone);
+}
+
+void LogoLoadScreen::logoTimer(float /*seconds*/) {
+    unschedule(&LogoLoadScreen::logoTimer);
+    finish(timerDone);
+}
+
+void LogoLoadScreen::checkIfCustomAdLoaded(float /*seconds*/) {
+    logInfo("LOLBUG");
+    unschedule(&LogoLoadScreen::checkIfCustomAdLoaded);
+    finish(customAdDone);
+}
+
+void LogoLoadScreen::startUpdate() {
+    if (update == Update::Skip || !BrandContent::exists()) {
+        if (stored::updateFailed.get()) stored::updateFailed.store(false);
+        updateDone = true;
+        return;
+    }
+    contentClient->silent = true;
+    contentClient->checkUpdate(stored::updateTime.get(), BrandContent::brandKeyOf(BrandContent::load()));
+    schedule(&LogoLoadScreen::checkUpdate, NetConnector::kPollSeconds);
+}
+
+void LogoLoadScreen::checkUpdate(float /*seconds*/) {
+    if (!contentClient->updateCheckFinished) return;
+    unschedule(&LogoLoadScreen::checkUpdate);
+
+    if (contentClient->updateAvailable && BrandContent::exists()) {
+        if (!BrandBackup::exists()) createBackUp();
+        contentClient->downLoadUpdate();
+        schedule(&LogoLoadScreen::waitForDownload, NetConnector::kPollSeconds);
+    } else {
+        // An update's time is stored before its download, so only the backup tells that one never ended well.
+        stored::updateFailed.store(BrandBackup::isOfStoredBrand());
+        finish(updateDone);
+    }
+}
+
+void LogoLoadScreen::waitForDownload(float /*seconds*/) {
+    if (!contentClient->requestFinished) return;
+    unschedule(&LogoLoadScreen::waitForDownload);
+
+    if (contentClient->requestSucceeded) deleteBackUp();
+    stored::updateFailed.store(!contentClient->requestSucceeded);
+    finish(updateDone);
+}
+
+void LogoLoadScreen::createBackUp() {
+    BrandBackup::create();
+}
+
+void LogoLoadScreen::deleteBackUp() {
+    BrandBackup::remove();
+}
+
+void LogoLoadScreen::finish(bool& step) {
+    step = true;
+    if (!timerDone || !texturesDone || !updateDone || !customAdDone) return;
+
+    requestFullScreenAd(AdType::AtStart);
+    if (std::exchange(brandKeyScreenWanted, false)) {
+        showScreen(BrandKeyEnterLayer::create());
+    } else {
+        director().replaceScene(StartScene::scene());
+    }
+}
+
+void LogoLoadScreen::changeScene() {
+    if (secondsSince1970() / 60 > saturatingAdd(stored::firstStartMinute.get(), kAdFreeMinutes)) {
+        requestFullScreenAd(AdType::AtStart);
+    }
+    director().replaceScene(StartScene::scene());
+}
+
+}  // namespace nimbero

@@ -1,0 +1,34 @@
+#include "Classes/frame/MusicPlistParser.h"
+
+#include "Classes/frame/Stored.h"
+
+namespace nimbero {
+namespace {
+
+constexpr float kMenuMusicVolume = 0.07f;
+
+}  // namespace
+
+const std::string& MusicPlistParser::getTrackName(const std::string& key) {
+    static const Dictionary kTracks = files().readDictionary("music.plist");
+    return kTracks.dictionary("Android").text(key);
+}
+
+void playEffect(const std::string& key) {
+    playEffectFile(MusicPlistParser::getTrackName(key));
+}
+
+void playEffectFile(const std::string& file) {
+    if (stored::soundOn.get()) audio().playEffect(file);
+}
+
+void playMenuMusic() {
+    if (!audio().isMusicPlaying()) audio().loopMusic(MusicPlistParser::getTrackName("backgroundmusic"));
+    audio().setMusicVolume(kMenuMusicVolume);
+}
+
+void stopMenuMusic() {
+    if (audio().isMusicPlaying()) audio().stopMusic();
+}
+
+}  // namespace nimbero

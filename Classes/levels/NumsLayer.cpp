@@ -1,0 +1,76 @@
+#include "Classes/levels/NumsLayer.h"
+
+#include "Classes/frame/MusicPlistParser.h"
+#include "Classes/levels/MainScene.h"
+#include "Classes/levels/Motions.h"
+#include "Classes/levels/Stars.h"
+
+namespace nimbero {
+namespace {
+
+constexpr std::size_t kChoices = 3;
+constexpr int kLargestDecoy = 4;
+constexpr float kChanceOfAnswerMovingLast = 0.3f;
+constexpr float kRowShift = -30;
+constexpr float kDropHeight = 150;
+
+}  // namespace
+
+Ref<NumsLayer> NumsLayer::layer(int validNum, int variant) {
+    return initialised(std::make_shared<NumsLayer>(), validNum, variant);
+}
+
+bool NumsLayer::init(int answer, int variant) {
+    validNum = answer;
+    const Size cell = size() * 0.25f;
+    float x = cell.width / 2 + kRowShift;
+    for (const int number : chooseNumbers()) {
+        const auto numeral = NumItemSprite::spriteWithTexture(format("num%d-%d.png", number, variant), number, this,
+                                                              BaseTouchSprite::selector(&NumsLayer::numClickCallback),
+                                                              BaseTouchSprite::kTouchInt);
+        numeral->setScale(cell.height / numeral->height());
+        numeral->setPosition({x, height() + cell.height / 2 + kDropHeight});
+        numeral->setPositionToMove({x, height() - 0.7f * cell.height});
+        numeral->setCenterPosition(size().centre());
+        numerals.push_back(numeral);
+        addChild(numeral, static_cast<int>(numerals.size()));
+        x += cell.width;
+    }
+    return true;
+}
+
+std::vector<int> NumsLayer::chooseNumbers() const {
+    std::vector<int> numbers{validNum};
+    while (numbers.size() < kChoices) {
+        const int decoy = randomInt(1, kLargestDecoy);
+        if (!containsIntArg(decoy, numbers)) numbers.push_back(decoy);
+    }
+    shuffler().shuffle(numbers, 3);
+    if (randomFraction() <= kChanceOfAnswerMovingLast) std::swap(*std::ranges::find(numbers, validNum), numbers.back());
+    return numbers;
+}
+
+void NumsLayer::movingNums() {
+    for (const Ref<NumItemSprite>& numeral : numerals) numeral->moveToPosition(kDropSeconds);
+}
+
+void NumsLayer::numClickCallback(BaseTouchSprite& sender) {
+    auto* level = parent() ? dynamic_cast<MainScene*>(parent()->parent()) : nullptr;
+    if (answered || !level) return;
+    level->hideHelp(HelpingHand::kTag);
+
+    if (sender.tag() != validNum) {
+        playEffect("no04");
+        return spinAway(sender);
+    }
+
+    answered = level->adOnLeave = true;
+    for (const Ref<NumItemSprite>& numeral : children<NumItemSprite>()) numeral->removeInvalidNum();
+    level->transformAnimation();
+    winStar();
+    playEffect("ok4");
+    const float countingSeconds = static_cast<float>(validNum) + 0.5f;
+    level->run(sequence(delay(countingSeconds), call([level] { level->quitScene(); })));
+}
+
+}  // namespace nimbero

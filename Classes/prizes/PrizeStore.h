@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "Classes/frame/Prelude.h"
+
+namespace nimbero {
+
+/// One car that the child has won.
+struct VariationStruct {
+    std::int64_t winDate = 0;
+    std::string carKey;
+    Dictionary prizeRecord;
+};
+
+/// The won cars: one file for each kind of car, which maps the code of a variant to its record.
+/// Nothing ever takes a record out of a file.
+namespace PrizeStore {
+
+std::string pathOf(const std::string& carKey);
+
+/// Draws a variant that the child does not own yet, and stores it. When every variant of every car is owned, it
+/// gives one of those and stores nothing. It gives nothing only when the cars' assets are missing.
+std::optional<VariationStruct> winPrize();
+
+}  // namespace PrizeStore
+
+}  // namespace nimbero
