@@ -1,0 +1,69 @@
+#include "jni/Entry.h"
+
+#include <cstdio>
+
+#include "Classes/frame/JniAdHelper.h"
+#include "Classes/frame/LogoLoadScreen.h"
+#include "Classes/frame/NativeInterface.h"
+#include "Classes/frame/NimberoApp.h"
+#include "engine/platform/Jni.h"
+
+using namespace nimbero;
+
+void nimbero::createApplication() {
+    platform().java.callStatic({JniAdHelper::kActivityClass, "onCreate", "()V"}, {});
+    if (!Engine::current().hasApplication())
+        Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeAppInit(nullptr, nullptr);
+}
+
+extern "C" {
+
+int nimberoRun(const LaunchOptions& options) {
+    if (options.brandKey) LogoLoadScreen::leadToBrandKeyScreenOnce();
+    const Status ran = runHost(options.host, createApplication);
+    if (!ran) std::fprintf(stderr, "nimbero: %s\n", ran.reason().c_str());
+    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
+    jni::setMachine(machine);
+    return JNI_VERSION_1_8;
+}
+
+JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeAppInit(JNIEnv* /*env*/,
+                                                                                    jobject /*activity*/) {
+    logInfo("main: nativeAppInit");
+    NimberoApp::install();
+}
+
+// These two may come on any thread, so they touch no state of the game.
+
+JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeOnAdClosed(JNIEnv* /*env*/,
+                                                                                       jobject /*activity*/) {
+    logInfo("The full-screen ad has closed");
+}
+
+JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeCloseAdButtonClick(JNIEnv* /*env*/,
+                                                                                               jobject /*activity*/) {
+    logInfo("called Java_by_tovimark_PellowickLernNimbero_Nimbero_closeAdButtonClick");
+    NativeInterface::sendAnalytics("AdMob close button");
+}
+
+// The engine's log and key-value store, for the Java part.
+
+JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Engine_log(JNIEnv* env, jclass /*type*/, jboolean isError,
+                                                                         jstring line) {
+    (isError ? logError : logInfo)(jni::fromJava(env, line).value_or(""));
+}
+
+JNIEXPORT jstring JNICALL Java_by_tovimark_PellowickLearnNimbero_Engine_setting(JNIEnv* env, jclass /*type*/,
+                                                                                jstring key) {
+    return jni::toJava(env, settings().get<std::string>(jni::fromJava(env, key).value_or(""), ""));
+}
+
+JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Engine_storeSetting(JNIEnv* env, jclass /*type*/,
+                                                                                  jstring key, jstring value) {
+    settings().set(jni::fromJava(env, key).value_or(""), jni::fromJava(env, value).value_or(""));
+    settings().flush();
+}
+}

@@ -1,0 +1,89 @@
+#include "tools/ContentServer.h"
+
+#include <httplib.h>
+#include <rapidjson/document.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tools {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr int kNotFound = 404;
+
+/// The value of a field in a single-quoted request body.
+std::string field(const std::string& body, const std::string& name) {
+    const std::string opening = "'" + name + "': '";
+    const std::size_t found = body.find(opening);
+    if (found == std::string::npos) return "";
+    const std::size_t start = found + opening.size();
+    return body.substr(start, body.find('\'', start) - start);
+}
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && !name.starts_with('.') && name.find('/') == std::string::npos;
+}
+
+std::optional<std::string> readBrandFile(const std::filesystem::path& brands, const std::string& key,
+                                         const std::string& name) {
+    if (!isPlainName(key) || !isPlainName(name)) return std::nullopt;
+    const std::ifstream file(brands / key / name, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string updateDateOf(const std::string& brand) {
+    rapidjson::Document document;
+    if (document.Parse(brand.c_str()).HasParseError() || !document.IsObject()) return "0";
+    const auto date = document.FindMember("UpdateDate");
+    return date != document.MemberEnd() && date->value.IsString() ? date->value.GetString() : "0";
+}
+
+}  // namespace
+
+ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook)
+    : brands_(std::move(brands)), server_(std::make_unique<httplib::Server>()) {
+    server_->Post("/Rest/(\\w+)", [this, hook = std::move(hook)](const httplib::Request& in, httplib::Response& out) {
+        const Request request{in.matches[1], in.get_header_value("Content-Type"), in.body};
+        const std::optional<Reply> hooked = hook(request);
+        const Reply reply = hooked ? *hooked : answer(request);
+        out.status = reply.status;
+        out.set_content(reply.body, "application/octet-stream");
+    });
+
+    if (port == 0) {
+        port_ = server_->bind_to_any_port(kHost);
+    } else if (server_->bind_to_port(kHost, port)) {
+        port_ = port;
+    }
+    if (!isListening()) return;
+    listener_ = std::jthread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+}
+
+ContentServer::~ContentServer() {
+    server_->stop();
+}
+
+std::string ContentServer::address() const {
+    return std::string("http://") + kHost + ":" + std::to_string(port_) + "/";
+}
+
+ContentServer::Reply ContentServer::answer(const Request& request) const {
+    const std::string key = field(request.body, "BrandKey");
+    const std::string brand =
+        readBrandFile(brands_, key, "brand.json").value_or(R"({"ResponseBrandType": "0", "ErrorText": "Unknown key"})");
+
+    if (request.endpoint == "GetBrandVersion") return {.body = brand};
+    if (request.endpoint == "CheckForUpdate") return {.body = '"' + updateDateOf(brand) + '"'};
+    if (request.endpoint == "GetBrandPhotos") {
+        if (auto photo = readBrandFile(brands_, key, field(request.body, "FileName")))
+            return {.body = std::move(*photo)};
+    }
+    return {kNotFound, ""};
+}
+
+}  // namespace tools
