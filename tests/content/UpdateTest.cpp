@@ -1,0 +1,197 @@
+#include "Classes/content/BrandBackup.h"
+#include "Classes/content/BrandContent.h"
+#include "Classes/content/UpdateBrandVersionDialog.h"
+#include "Classes/frame/LogoLoadScreen.h"
+#include "Classes/frame/Texts.h"
+#include "tests/support/Brands.h"
+#include "tests/support/GameTest.h"
+
+namespace nimbero::test {
+namespace {
+
+class Update : public BootedTest {
+protected:
+    void SetUp() override {
+        BootedTest::SetUp();
+        stored::deviceId.store("ID-7");
+        installBrand(*this);
+        installed = brandFiles();
+        server.takeRequests();
+    }
+
+    TempFolder::Contents brandFiles() const {
+        TempFolder::Contents contents = data.contents();
+        contents.erase("settings.plist");
+        return contents;
+    }
+
+    void bootIntoFailedUpdate() {
+        server.publishUpdate();
+        server.misbehave("painting.jpg");
+        boot();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+    }
+
+    void expectUpdated() {
+        EXPECT_EQ(BrandContent::load().text("YourWish"), "A new wish");
+        for (const char* photo : BrandServer::kPhotos) EXPECT_TRUE(data.read(photo) == server.photo(photo)) << photo;
+        EXPECT_EQ(brandFiles().size(), installed.size()) << "no backup is left";
+        EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+    }
+
+    void tapRetry() { tap(at(screen<UpdateBrandVersionDialog>(), {1, 2})); }
+    void tapRestore() { tap(at(screen<UpdateBrandVersionDialog>(), {1, 3})); }
+    Ref<Texture> brandCardTexture() { return shown<Sprite>(menuCard(0)).at(0)->frame()->texture; }
+
+    BrandServer server;
+    TempFolder::Contents installed;
+};
+
+TEST_F(Update, ANewerVersionArrivesAtBootWithTheAgreedRequests) {
+    server.publishUpdate();
+    boot();
+    expectUpdated();
+    EXPECT_EQ(stored::updateTime.get(), "2");
+
+    Texts requests;
+    for (const BrandServer::Request& request : server.takeRequests()) {
+        EXPECT_EQ(request.contentType, "application/json; charset=utf-8");
+        requests.push_back(request.endpoint + " " + request.body);
+    }
+    ASSERT_EQ(requests.size(), 6);
+    EXPECT_EQ(requests[0], "CheckForUpdate {'UpdateDate': '1', 'BrandKey': '14SUNNY'}");
+    EXPECT_EQ(requests[1], "GetBrandVersion {'IMEI': 'ID-7', 'TypeOS': 'Android', 'BrandKey': '14SUNNY'}");
+    EXPECT_EQ(requests[2],
+              "GetBrandPhotos {'BrandKey': '14SUNNY', 'TypeOS': 'Android', 'IMEI': 'ID-7', "
+              "'FileName': 'logo.png', 'FileType': 'logo', 'UpdateDate': ''}");
+}
+
+TEST_F(Update, ACheckThatFindsNothingNewerChangesNothing) {
+    for (const auto& reply :
+         {BrandServer::Reply{200, "\"1\""}, {200, "\"0.5\""}, {200, "9"}, {200, "\"nan\""}, {500, "\"9\""}}) {
+        server.misbehave("CheckForUpdate", reply);
+        boot();
+        EXPECT_EQ(server.takeRequests().size(), 1) << reply.body;
+    }
+    java.online = false;
+    boot();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_EQ(stored::updateTime.get(), "1");
+    EXPECT_TRUE(brandFiles() == installed);
+    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+    takeErrors();
+}
+
+TEST_F(Update, TheBootScreenWaitsForASlowServer) {
+    launch();
+    while (textures().isLoading()) textures().deliverAnswers();
+    for (int frame = 0; frame < 8 * Engine::kStepsPerSecond; ++frame) director().scheduler().step(Engine::kStepSeconds);
+    EXPECT_FALSE(director().isReplacingScene());
+    EXPECT_LE(waitForNextScreen(), 0.5 + kTwoFrames);
+}
+
+TEST_F(Update, AFailedMiddlePhotoOpensTheDialogAndARetryMendsIt) {
+    bootIntoFailedUpdate();
+    const Ref<Texture> stalePicture = brandCardTexture();
+    tapTopRightCorner();
+    tap(Vec2{569, 40});
+
+    java.online = false;
+    tapRetry();
+    EXPECT_THAT(readMessages(), ElementsAre(localized(text::kNoNetwork)));
+    wait(0.5f);
+    java.online = true;
+    tapRetry();
+    EXPECT_TRUE(showsText(localized(text::kLoading)));
+    wait(0.5f);
+    EXPECT_TRUE(showsText(localized(text::kRetryOrRestore)));
+    takeErrors();
+
+    server.behave();
+    tapRetry();
+    waitFor<LogoLoadScreen>();
+    waitFor<StartScene>();
+    expectUpdated();
+    EXPECT_NE(brandCardTexture(), stalePicture);
+}
+
+TEST_F(Update, AnUnresolvedFailureIsRememberedAndRestoreAlwaysEndsInAUsableMenu) {
+    bootIntoFailedUpdate();
+    stored::updateFailed.store(false);
+    boot();
+    const Ref<Texture> stalePicture = brandCardTexture();
+
+    server.set("UpdateDate", "3");
+    server.takeRequests();
+    tapRestore();
+    waitFor<StartScene>();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_TRUE(brandFiles() == installed);
+    EXPECT_NE(brandCardTexture(), stalePicture);
+    chooseCard(1);
+    EXPECT_TRUE(isShowing<MainScene>());
+}
+
+TEST_F(Update, NoDialogComesWithoutContentOrForAnotherBrandsBackup) {
+    BrandBackup::create();
+    Dictionary other = BrandContent::load();
+    other.set("ResponseBrandKey", "14OTHER");
+    files().writeDictionary(BrandContent::path(), other);
+    boot();
+    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+
+    BrandContent::remove();
+    stored::updateFailed.store(true);
+    boot();
+    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+}
+
+TEST_F(Update, ABadVersionReplyStoresNothing) {
+    server.publishUpdate();
+    for (const std::string& reply :
+         {std::string(), std::string("[1]"), std::string(R"({"Message": "An error has occurred."})"),
+          std::string(R"({"ResponseBrandKey": "14SUNNY", "ResponseBrandType": "0"})"),
+          std::string(R"({"ResponseBrandKey": 14})"), std::string(1'000'000, '[')}) {
+        stored::updateTime.store("1");
+        server.misbehave("GetBrandVersion", {200, reply});
+        boot();
+        EXPECT_TRUE(isShowing<UpdateBrandVersionDialog>()) << reply.substr(0, 60);
+        EXPECT_EQ(data.read("BrandVersionInfo.plist"), installed.at("BrandVersionInfo.plist"));
+    }
+}
+
+TEST_F(Update, NamesFromTheServerReachNoFileOfTheGameOrOutsideItsFolder) {
+    const TempFolder outside;
+    outside.write("victim", "mine");
+    const std::string prizeFile = PrizeStore::winPrize().value().carKey + "_prizeDictionary.plist";
+    const std::string prizes = data.read(prizeFile);
+    const Texts names{prizeFile,
+                      "SETTINGS.PLIST",
+                      std::filesystem::relative(outside.path("victim"), data.path()),
+                      "..",
+                      "a\\\\b",
+                      "logo.png.backUp",
+                      "settings.plist.tmp",
+                      "x.1.damaged"};
+
+    std::string photos = "@{Type:child}@{Name:untyped}@";
+    for (const std::string& name : names) photos += "{Name:" + name + ",Type:child}@";
+    server.publishUpdate();
+    server.set("PhotosData", photos);
+    server.misbehave("GetBrandPhotos", {200, "overwritten"});
+    boot();
+    EXPECT_EQ(readMessages().size(), names.size());
+    EXPECT_TRUE(isShowing<UpdateBrandVersionDialog>());
+
+    BrandBackup::remove();
+    BrandBackup::create();
+    BrandBackup::restore();
+    BrandContent::remove();
+    EXPECT_EQ(data.read(prizeFile), prizes);
+    EXPECT_EQ(outside.contents(), (TempFolder::Contents{{"victim", "mine"}}));
+    for (const auto& [name, bytes] : data.contents()) EXPECT_NE(bytes, "overwritten") << name;
+    takeErrors();
+}
+
+}  // namespace
+}  // namespace nimbero::test

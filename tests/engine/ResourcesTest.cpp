@@ -1,0 +1,153 @@
+#include "engine/platform/ImageFile.h"
+#include "engine/resources/PropertyList.h"
+#include "tests/support/GameTest.h"
+
+namespace nimbero::test {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Numbers, AreReadFromTheFrontOfATextAndNeverOverflow) {
+    EXPECT_EQ(parseInt(" +0012x"), 12);
+    EXPECT_EQ(parseInt("x1"), 0);
+    EXPECT_EQ(parseInt("+-1"), 0);
+    EXPECT_EQ(parseInt("-99999999999"), INT_MIN);
+    EXPECT_EQ(parseInt64("99999999999999999999e-1"), INT64_MAX);
+    EXPECT_EQ(parseDouble("12.5 points"), 12.5);
+    EXPECT_EQ(parseDouble("1e-999"), 0);
+    EXPECT_GT(parseFloat("1e999"), 1e38);
+    EXPECT_EQ(saturatingAdd(INT64_MAX - 1, 120), INT64_MAX);
+    EXPECT_EQ(saturatingAdd(INT64_MIN + 1, -120), INT64_MIN);
+    EXPECT_EQ(formatFixed(0.8f), "0.800000");
+}
+
+TEST(PropertyLists, ComeBackAsTheyWereWritten) {
+    Dictionary inner;
+    inner.set("", " ");
+    Dictionary root;
+    root.set("z", "<&>\"' Ёж\r\n\t\x01"s);
+    root.set("0012", inner);
+    root.set("12", std::vector<Value>{true, std::int64_t{-7}, 0.1, ""s, Dictionary()});
+    const Result<Dictionary> read = parsePropertyList(writePropertyList(root));
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(*read, root);
+}
+
+TEST(PropertyLists, ThatAreDamagedAreRefused) {
+    std::string deep = "<array>";
+    std::string closing = "</array>";
+    for (int doubling = 0; doubling < 16; ++doubling) deep += deep, closing += closing;
+
+    for (const std::string& xml :
+         {""s, "<plist><dict><key>a</key><string>cut"s, "<plist><array/></plist>"s,
+          "<plist><dict><key>a</key></dict></plist>"s, "<plist><dict><true/><true/></dict></plist>"s,
+          "<plist><dict><key>a</key><cat/></dict></plist>"s,
+          "<plist><dict><key>a</key>" + deep + closing + "</dict></plist>"}) {
+        EXPECT_FALSE(parsePropertyList(xml)) << xml.substr(0, 60);
+    }
+}
+
+TEST(Pictures, ThatAreNoneOrClaimAbsurdDimensionsAreRefused) {
+    const std::string hugePng = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xff\xff\0\0\xff\xff\x08\x06\0\0\0"s;
+    const std::string hugeJpeg = "\xFF\xD8\xFF\xE0\0\x02\xFF\xC0\0\x11\x08\xff\x00\xff\x00"s;
+    EXPECT_THAT(decodeImage(hugePng).reason(), HasSubstr("absurd"));
+    EXPECT_THAT(decodeImage(hugeJpeg).reason(), HasSubstr("absurd"));
+    for (const std::string& bytes : {""s, "<html>"s, "\xFF\xD8\xFF"s, hugePng.substr(0, 18)})
+        EXPECT_FALSE(decodeImage(bytes));
+}
+
+TEST(Shuffles, AreTheSameInEveryLaunch) {
+    std::array numbers{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Shuffler().shuffle(numbers);
+    // The generator's first draws are 0.815, 0.135, 0.906, 0.835, 0.127, 0.969, 0.913 and 0.221 of its range.
+    EXPECT_THAT(numbers, ElementsAre(8, 3, 9, 2, 5, 4, 6, 1, 7));
+}
+
+using Resources = GameTest;
+
+TEST_F(Resources, DamagedSettingsAreSetAsideEachUnderItsOwnName) {
+    for (const char* damage : {"first", "second"}) {
+        quit();
+        data.write("settings.plist", damage);
+        startEngine();
+        EXPECT_TRUE(stored::soundOn.get());
+    }
+    EXPECT_EQ(data.read("settings.plist.1.damaged"), "first");
+    EXPECT_EQ(data.read("settings.plist.2.damaged"), "second");
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("settings.plist")));
+}
+
+TEST_F(Resources, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+    startEngine();
+    for (const int failing : {1, 2, 3}) {
+        data.write("file", "old");
+        disk.plan(FaultyDisk::Fault::FailOnce, failing);
+        EXPECT_FALSE(files().write(data.path("file"), "new and longer"));
+        EXPECT_THAT(data.contents(), ElementsAre(std::pair<const std::string, std::string>("file", "old")));
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("file: planned fault")));
+    }
+}
+
+TEST_F(Resources, AreSoughtInTheLookupFoldersBeforeTheRoot) {
+    device.assetFolder = data.path("assets/");
+    for (const char* file : {"b/one", "a/one", "b/two", "two", "three"}) data.write("assets/"s + file, file);
+    startEngine();
+    files().setLookupOrder({"a", "b"});
+    EXPECT_EQ(files().read("one"), "a/one");
+    EXPECT_EQ(files().read("two"), "b/two");
+    EXPECT_EQ(files().read("three"), "three");
+    EXPECT_EQ(files().read(data.path("assets/two")), "two");
+}
+
+TEST_F(Resources, EveryTextureRequestIsAnsweredOnceAlsoWhenItFails) {
+    startEngine();
+    Texts answers;
+    for (const std::string name : {"hd/star_1.png", "hd/star_1.png", "missing.png", "music.plist"}) {
+        textures().loadAsync(name,
+                             [&, name](const Ref<Texture>& texture) { answers.push_back(texture ? name : "null"); });
+    }
+    step(5);
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("hd/star_1.png", "hd/star_1.png", "null", "null"));
+    EXPECT_THAT(takeErrors(),
+                testing::UnorderedElementsAre(HasSubstr("missing.png: No such file"), HasSubstr("not a PNG")));
+}
+
+TEST_F(Resources, APurgeDropsOnlyWhatNothingHoldsAndASheetCanBeAddedAgain) {
+    startEngine();
+    spriteFrames().addSheet("hd/buttons/Buttons");
+    const Ref<Sprite> held = Sprite::fromFrame("Left_0.png");
+    textures().load("hd/star_1.png");
+    spriteFrames().removeUnused();
+    textures().removeUnused();
+    EXPECT_TRUE(spriteFrames().contains("Left_0.png"));
+    EXPECT_FALSE(spriteFrames().contains("Play_0.png"));
+    EXPECT_TRUE(textures().find("hd/buttons/Buttons.png"));
+    EXPECT_FALSE(textures().find("hd/star_1.png"));
+
+    spriteFrames().addSheet("hd/buttons/Buttons");
+    EXPECT_TRUE(spriteFrames().contains("Play_0.png"));
+}
+
+TEST_F(Resources, ATallWindowGetsMorePixelsForTheSamePoints) {
+    device = {1920, 1080};
+    startEngine();
+    director().setView({"", {1920, 1080}, {852, 640}});
+    const Ref<Texture> star = textures().load("hd/star_1.png");
+    EXPECT_EQ(star->size, (Size{90, 90}));
+    EXPECT_EQ(star->surface->width(), 180);
+
+    const Ref<Texture> numeral = textures().load("hd/old_num_1.png");
+    EXPECT_EQ(numeral->surfaceFor(1.7f)->width(), 256);
+    EXPECT_EQ(numeral->surfaceFor(4 * 1.7f)->width(), 1024);
+}
+
+TEST_F(Resources, AnOversizedPhotoKeepsItsSizeInPoints) {
+    startEngine();
+    data.write("photo.jpg", files().read("hd/Default@2x.jpg").value());
+    const Ref<Texture> photo = textures().load(data.path("photo.jpg"));
+    EXPECT_EQ(photo->size, (Size{2844, 1280}));
+    EXPECT_EQ(photo->surface->width(), 1422);
+}
+
+}  // namespace
+}  // namespace nimbero::test

@@ -1,0 +1,142 @@
+#include <set>
+
+#include "Classes/levels/PauseMenuLayer.h"
+#include "Classes/levels/Stars.h"
+#include "tests/support/GameTest.h"
+
+namespace nimbero::test {
+namespace {
+
+class Level3 : public BootedTest {
+protected:
+    BalanceScene& start(int cars, std::vector<int> numbers) {
+        BalanceScene& level = open(BalanceScene::layer(cars, std::move(numbers)));
+        wait(2.5f);
+        forgetHistory();
+        return level;
+    }
+
+    void dropOnSquare(int number) { drag(centreOf(numberCard(number)), centreOf(at(screen<BalanceScene>(), {11, 1}))); }
+    static float roadSunkBy() { return 351 - at(screen<BalanceScene>(), {11}).position().y; }
+    static std::uint8_t shadowOpacity() { return at(screen<BalanceScene>(), {11, 2}).opacity(); }
+
+    /// Gives the level a pause panel, and lets it down.
+    PauseMenuLayer& pause(BalanceScene& level) {
+        auto* panel = level.child<PauseMenuLayer>(125);
+        if (!panel) panel = &level.addChild(PauseMenuLayer::LayerCreator(level), 1011, 125);
+        MenuItem button;
+        button.setTag(1);
+        level.menuCloseCallback(button);
+        wait(0.3f);
+        return *panel;
+    }
+};
+
+TEST_F(Level3, DealsThreeDifferentCardsWithTheAnswerAmongThem) {
+    for (int turn = 0; turn < 300; ++turn) {
+        const Ref<BalanceScene> level = BalanceScene::layer();
+        std::set<int> numbers;
+        for (const auto* card : all<BalanceScene::Card>(*level)) numbers.insert(card->getNumIndex());
+        ASSERT_THAT(numbers, testing::AllOf(testing::SizeIs(3), testing::IsSubsetOf({1, 2, 3, 4, 5})));
+        ASSERT_THAT(numbers, Contains(all<CarsLayer>(*level).at(0)->childCount()));
+    }
+}
+
+TEST_F(Level3, ATappedRightCardFliesToTheRoadAndTheCarsCross) {
+    start(3, {1, 3, 5});
+    const Vec2 other = centreOf(numberCard(5));
+    tap(numberCard(3));
+    tap(other);
+    EXPECT_NEAR(waitUntil(wonStars), 1.5, 2 * kTwoFrames);
+    EXPECT_EQ(all<BalanceScene::Card>().size(), 1);
+    wait(4.1f);
+    EXPECT_EQ(roadSunkBy(), 0);
+    EXPECT_EQ(carsInSight(), 0);
+    EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "ok4", "carStart"));
+
+    wait(2);
+    EXPECT_THAT(numberCard(3).position(), IsAt(visibleSize().width / 2, 374));
+    EXPECT_NEAR(waitForNextScreen(), 9.3 - 2.1, 2 * kTwoFrames);
+    EXPECT_EQ(sound.effectStops, 1);
+}
+
+TEST_F(Level3, TooSmallANumberSinksTheRoadAndTheCarsTumble) {
+    start(5, {2, 5, 4});
+    const auto cars = screen<CarsLayer>().getCarsArray();
+    dropOnSquare(2);
+    wait(2);
+    EXPECT_EQ(roadSunkBy(), 100);
+    EXPECT_EQ(shadowOpacity(), 255);
+    EXPECT_THAT(numberCard(2).position(), IsAt(visibleSize().width / 2 + 299, 301 + 64 - 100));
+
+    waitForNextScreen();
+    for (const Ref<Sprite>& car : cars) EXPECT_NEAR(car->rotation(), 180, 4);
+    EXPECT_THAT(takeSounds(),
+                ElementsAre("numTaken", "no04", "carCrash", "carCrash", "carCrash", "carCrash", "carCrash"));
+    EXPECT_EQ(wonStars(), 0);
+    EXPECT_TRUE(isShowing<BalanceScene>());
+}
+
+TEST_F(Level3, TooBigANumberRaisesTheRoadAndTheCarBrakesInSmoke) {
+    for (const auto& [picture, smokingWheels] : {std::pair("car_1-1.png", 4), {"car_1-2.png", 3}}) {
+        do {
+            start(1, {1, 2, 4});
+        } while (screen<CarsLayer>().getCarProperties().at(0).getCarName() != picture);
+        const Ref<Sprite> car = screen<CarsLayer>().getCarsArray().at(0);
+        dropOnSquare(4);
+        waitUntil(isShowing<Particles>);
+        EXPECT_EQ(roadSunkBy(), -100);
+        EXPECT_EQ(shadowOpacity(), 0);
+        EXPECT_EQ(all<Particles>(*car).size(), smokingWheels);
+        EXPECT_NEAR(car->toWorld({car->width(), 0}).x, 816, 17);
+        EXPECT_NEAR(waitForNextScreen(), 3, kTwoFrames);
+        EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "no04", "carBraking"));
+    }
+}
+
+TEST_F(Level3, ACardSnatchedInMidDropStillSitsOnTheRoad) {
+    open(BalanceScene::layer(2, {1, 2, 3}));
+    wait(0.7f);
+    dropOnSquare(2);
+    waitUntil(wonStars);
+    wait(2);
+    EXPECT_THAT(numberCard(2).position(), IsAt(visibleSize().width / 2 + 299, 365));
+}
+
+TEST_F(Level3, TheHandPointsUntilACardIsLetGoAndANearMissCallsItOff) {
+    start(2, {1, 2, 3});
+    EXPECT_NEAR(waitUntil(isShowing<HelpingHand>), 8.5 - 2.5, kTwoFrames);
+    EXPECT_THAT(takeSounds(), ElementsAre("helpHand"));
+    tap(numberCard(1));
+    wait(0.5f);
+    EXPECT_FALSE(isShowing<HelpingHand>());
+
+    start(2, {1, 2, 3});
+    tap(centreOf(numberCard(1)) - Vec2{0, 85});
+    wait(20);
+    EXPECT_THAT(takeSounds(), IsEmpty());
+}
+
+TEST_F(Level3, ThePausePanelHoldsTheRoadAndReplaysTheSameTurnAfterCarsHaveFinished) {
+    BalanceScene& level = start(4, {1, 4, 5});
+    dropOnSquare(1);
+    wait(1);
+    const float sunk = roadSunkBy();
+    Node& menu = *all<Menu>(pause(level)).at(0);
+    EXPECT_EQ(roadSunkBy(), sunk);
+    tap(at(menu, {1}));
+    wait(1 + 2.2f);
+    EXPECT_EQ(roadSunkBy(), 125);
+
+    pause(level);
+    tap(at(menu, {2}));
+    wait(2);
+    EXPECT_EQ(carsInSight(), 4);
+    EXPECT_EQ(numberCard(5).tag(), 502);
+
+    tap(at(*all<Menu>(pause(screen<BalanceScene>())).at(0), {0}));
+    EXPECT_TRUE(isShowing<StartScene>());
+}
+
+}  // namespace
+}  // namespace nimbero::test

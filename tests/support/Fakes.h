@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+/// The parts of the machine that a test watches or controls.
+namespace nimbero::test {
+
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    std::string path(const std::string& name = "") const { return path_ + name; }
+    bool has(const std::string& name) const { return std::filesystem::exists(path(name)); }
+    std::string read(const std::string& name) const;
+    void write(const std::string& name, const std::string& bytes) const;
+
+    using Contents = std::map<std::string, std::string>;
+    /// Every file directly in the folder, by name.
+    Contents contents() const;
+    void replaceContents(const Contents& files) const;
+
+private:
+    std::string path_;
+};
+
+struct SteppedClock : engine::Clock {
+    std::chrono::microseconds now = std::chrono::seconds(1'800'000'000);
+
+    std::chrono::microseconds since1970() const override { return now; }
+};
+
+/// The real disk, until told to fail one step, or to stop dead at one so that nothing after it happens either.
+class FaultyDisk : public engine::Disk {
+public:
+    enum class Fault { FailOnce, StopDead };
+
+    /// `step` counts the changes to come from 1.
+    void plan(Fault fault, int step);
+    void mend() { plan(Fault::FailOnce, 0); }
+    bool hasFailed() const { return failAt_ > 0 && steps_ >= failAt_; }
+
+    engine::Status write(const std::string& path, std::string_view bytes) override;
+    engine::Status sync(const std::string& path) override;
+    engine::Status rename(const std::string& from, const std::string& to) override;
+    engine::Status remove(const std::string& path) override;
+    engine::Result<std::string> read(const std::string& path) const override;
+
+    int reads() const { return reads_; }
+
+private:
+    bool fails();
+
+    Fault fault_ = Fault::FailOnce;
+    int failAt_ = 0;
+    int steps_ = 0;
+    mutable std::atomic<int> reads_ = 0;
+};
+
+/// Effects are recorded by the stem of their file, which is their key.
+struct RecordingSound : engine::SoundDevice {
+    std::vector<std::string> effects;
+    int effectStops = 0;
+    int musicStarts = 0;
+    bool musicAudible = false;
+    float musicVolume = 1;
+
+    void playEffect(const std::string& path) override { effects.push_back(std::filesystem::path(path).stem()); }
+    void stopEffects() override { ++effectStops; }
+    void loopMusic(const std::string& /*path*/) override { musicAudible = ++musicStarts > 0; }
+    void setMusicPaused(bool paused) override { musicAudible = !paused; }
+    void stopMusic() override { musicAudible = false; }
+    void setMusicVolume(float volume) override { musicVolume = volume; }
+};
+
+/// Records calls as "sendTracker Nimbero. Main menu" or "showFullScreenAd 3 0". Only the network's state is answered.
+struct RecordingJava : engine::JavaBridge {
+    std::vector<std::string> calls;
+    bool online = true;
+    engine::JavaBridge* passOn = nullptr;  ///< Takes every call instead.
+
+    std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
+                                                const engine::JavaValue& argument) override;
+
+    std::vector<std::string> callsOf(const std::string& method) const;
+    /// The calls that lead out of the app.
+    std::vector<std::string> links() const { return callsOf("open"); }
+};
+
+}  // namespace nimbero::test

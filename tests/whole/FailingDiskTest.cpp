@@ -1,0 +1,123 @@
+#include "Classes/content/BrandContent.h"
+#include "Classes/content/UpdateBrandVersionDialog.h"
+#include "Classes/prizes/PrizeLayer.h"
+#include "tests/support/Brands.h"
+#include "tests/support/GameTest.h"
+
+namespace nimbero::test {
+
+void PrintTo(FaultyDisk::Fault fault, std::ostream* out) {
+    *out << (fault == FaultyDisk::Fault::FailOnce ? "FailOnce" : "StopDead");
+}
+
+namespace {
+
+class FailingDisk : public BootedTest, public testing::WithParamInterface<FaultyDisk::Fault> {
+protected:
+    /// Does `work` from the present files again and again, with the fault at each step in turn, and each time
+    /// starts the game afresh for `check`.
+    void atEveryStep(const std::function<void()>& work, const std::function<void()>& check) {
+        const TempFolder::Contents before = data.contents();
+        int failing = 1;
+        for (bool reached = true; reached && !HasFailure(); ++failing) {
+            SCOPED_TRACE(format("fault at step %d", failing));
+            quit();
+            data.replaceContents(before);
+            launch();
+            disk.plan(GetParam(), failing);
+            work();
+            quit();
+            reached = disk.hasFailed();
+            disk.mend();
+            takeErrors();
+            check();
+            EXPECT_THAT(takeErrors(), IsEmpty());
+        }
+        EXPECT_GT(failing, 10);
+    }
+
+    static Texts prizes() {
+        Texts found;
+        for (const std::string& key : carKeys()) {
+            for (const auto& [code, record] : files().readDictionary(PrizeStore::pathOf(key))) {
+                found.push_back(key + code + record.dictionary().text("winDate"));
+            }
+        }
+        return found;
+    }
+
+    /// The wish and the photos, which tell one version of the brand from another.
+    Texts brand() const {
+        Texts version{BrandContent::load().text("YourWish")};
+        for (const char* photo : BrandServer::kPhotos) version.push_back(data.read(photo));
+        return version;
+    }
+
+    void restoreIfAsked() {
+        if (!isShowing<UpdateBrandVersionDialog>()) return;
+        readMessages();
+        tap(at(screen<UpdateBrandVersionDialog>(), {1, 3}));
+        waitFor<StartScene>();
+    }
+};
+
+TEST_P(FailingDisk, LosesNoEarlierPrize) {
+    while (!std::ranges::all_of(carKeys(), [](const auto& key) { return files().exists(PrizeStore::pathOf(key)); }))
+        storePrizes(1);
+    const Texts earlier = prizes();
+    atEveryStep(
+        [&] {
+            stored::wonStarsCount.set(5);
+            open(PrizeLayer::PrizeCreator(1));
+            tapTopRightCorner();
+            waitFor<NewReceivedPrizeScene>();
+        },
+        [&] {
+            launch();
+            EXPECT_THAT(prizes(), testing::IsSupersetOf(earlier));
+        });
+}
+
+class FailingUpdate : public FailingDisk {
+protected:
+    void SetUp() override {
+        FailingDisk::SetUp();
+        installBrand(*this);
+        old = brand();
+        server.publishUpdate();
+        updated = {"A new wish"};
+        for (const char* photo : BrandServer::kPhotos) updated.push_back(server.photo(photo));
+    }
+
+    void expectOneWholeVersion() {
+        boot();
+        restoreIfAsked();
+        EXPECT_TRUE(brand() == old || brand() == updated);
+    }
+
+    BrandServer server;
+    Texts old;
+    Texts updated;
+};
+
+TEST_P(FailingUpdate, LeavesTheBrandWholeOrRestorable) {
+    atEveryStep([&] { waitFor<StartScene>(); }, [&] { expectOneWholeVersion(); });
+}
+
+TEST_P(FailingUpdate, ARestoreThatIsCutShortCanBeRepeated) {
+    server.misbehave("painting.jpg");
+    boot();
+    atEveryStep(
+        [&] {
+            waitFor<StartScene>();
+            restoreIfAsked();
+        },
+        [&] { expectOneWholeVersion(); });
+}
+
+const auto kFaults = testing::Values(FaultyDisk::Fault::FailOnce, FaultyDisk::Fault::StopDead);
+INSTANTIATE_TEST_SUITE_P(At, FailingDisk, kFaults);
+INSTANTIATE_TEST_SUITE_P(At, FailingUpdate, kFaults);
+
+}  // namespace
+}  // namespace nimbero::test
