@@ -13,7 +13,7 @@
 #include "Classes/levels/Stars.h"
 #include "Classes/prizes/PrizeLayer.h"
 #include "Classes/prizes/PrizeQuitScene.h"
-#include "engine/platform/Host.h"
+#include "engine/platform/Memory.h"
 #include "tests/support/Player.h"
 
 namespace nimbero::bench {
@@ -166,11 +166,7 @@ void reload() {
     });
     const double reloading = medianOf(9, [&] {
         textures().removeAll();
-        return secondsFor([&] {
-            for (const std::string& name : preloadTextureNames())
-                textures().loadAsync(name, [](const Ref<Texture>&) {});
-            game.step();
-        });
+        return secondsFor([&] { textures().loadTogether(preloadTextureNames()); });
     });
     report(format("Reloading the 120 pictures, against one thread (%.0f ms)", 1000 * oneThread), reloading / oneThread,
            "times", 0.4);
@@ -296,7 +292,7 @@ void launcher() {
 
 int main(int argc, char** argv) try {
     using namespace nimbero::bench;
-    engine::tuneAllocator();
+    engine::keepFreeMemory();
     for (const auto& [name, group] : {std::pair("launcher", &launcher),
                                       {"sprites", &sprites},
                                       {"frames", &frames},

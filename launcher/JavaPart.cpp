@@ -28,8 +28,9 @@ engine::Status startJavaPart(const std::string& classPath, const std::string& ga
     if (!create) return engine::Failure{"no Java machine was found"};
 
     // The Java part does next to nothing, so the machine is kept small and idle, and leaves the signals to the game.
-    machineOptions.insert(machineOptions.end(), {"-Djava.class.path=" + classPath, "-Xint", "-Xms2m", "-Xmx32m", "-Xrs",
-                                                 "-XX:+UseSerialGC", "-XX:-UsePerfData"});
+    machineOptions.insert(machineOptions.end(),
+                          {"-Djava.class.path=" + classPath, "-Xint", "-Xms2m", "-Xmx32m", "-Xrs", "-XX:+UseSerialGC",
+                           "-XX:-UsePerfData", "-XX:+UnlockDiagnosticVMOptions", "-XX:ArchiveRelocationMode=0"});
     std::vector<JavaVMOption> options;
     options.reserve(machineOptions.size());
     for (std::string& option : machineOptions) options.push_back({option.data(), nullptr});

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/platform/Memory.h"
 #include "launcher/JavaPart.h"
 #include "launcher/Layout.h"
 #include "launcher/Options.h"
@@ -65,6 +66,7 @@ int run(Options options) {
     options.launch.host.assetFolder = *assets;
     options.launch.host.writableFolder = *data;
 
+    engine::keepFreeMemory();
     const fs::path gameLibrary = besideLauncher(layout::kGameLibrary);
     if (options.java) {
         const engine::Status started = startJavaPart(besideLauncher(layout::kJavaPart), gameLibrary);

@@ -35,11 +35,20 @@ constexpr float kRevealSeconds = 1;
 constexpr float kAdmireSeconds = 4;
 constexpr float kRoomLeftInSight = 30;
 
+constexpr const char* kBackground = "BackGroundPrizeLayer.jpg";
+
 constexpr int kTicksBeforeHelp = 6;
 constexpr Vec2 kHandSwing{-20, -20};
 
 std::string giftAsset(const std::string& name) {
     return "hd/Prize/New/" + name;
+}
+
+/// Side by side, as one after the other they would hold up the change of screen.
+void loadLargePictures(int paperPieces) {
+    std::vector<std::string> names{giftAsset("OpenBox.png"), giftAsset(kBackground), giftAsset("GiftJump.png")};
+    for (int piece = 1; piece <= paperPieces; ++piece) names.push_back(giftAsset(format("Piece%d.png", piece)));
+    textures().loadTogether(names);
 }
 
 /// The frames `stem`_1.png and on. They hold their texture, so the frame cache need hold only one sheet at a time.
@@ -68,8 +77,9 @@ Ref<PrizeLayer> PrizeLayer::PrizeCreator(int level) {
 
 bool PrizeLayer::init() {
     stored::wonStarsCount.store(0);
+    loadLargePictures(kPaperPieces);
 
-    Sprite& background = addChild(Sprite::fromFile(giftAsset("BackGroundPrizeLayer.jpg")), 0, kBackgroundTag);
+    Sprite& background = addChild(Sprite::fromFile(giftAsset(kBackground)), 0, kBackgroundTag);
     background.setPosition({width() / 2, background.height() / 2});
     const auto close = inTopRightCorner(fileButton("Exit2", std::bind_front(&PrizeLayer::onCloseButtonCallBack, this)));
     addChild(Menu::create({close}), 1, kCloseMenuTag);

@@ -1,7 +1,6 @@
 #include "engine/platform/Host.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -163,15 +162,10 @@ Language languageOfLocale(std::string_view locale) {
     return Language::English;
 }
 
-void tuneAllocator() {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-}
-
 Status runHost(const HostOptions& options, const std::function<void()>& createApplication) {
     setLogSink([verbose = options.verbose](LogLevel level, const std::string& line) {
         if (verbose || level == LogLevel::Error) std::fprintf(stderr, "%s\n", line.c_str());
     });
-    tuneAllocator();
 
     Result<std::unique_ptr<Window>> window = Window::open(options.width, options.height, options.fullscreen);
     if (!window) return Failure{"cannot open a window: " + window.reason()};

@@ -20,9 +20,6 @@ struct HostOptions {
 /// Opens the window, lets `createApplication` give the engine its application, and runs that until it ends.
 Status runHost(const HostOptions& options, const std::function<void()>& createApplication);
 
-/// Pictures come and go by the megabyte; this makes the allocator hand each one back to the system.
-void tuneAllocator();
-
 /// The language of a locale name such as "de_AT.UTF-8".
 Language languageOfLocale(std::string_view locale);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/platform/Memory.h"
 
 namespace engine {
 namespace {
@@ -62,22 +63,36 @@ void TextureCache::work(const std::stop_token& stop) {
         Finished finished{source.path, decode(source)};
         lock.lock();
         finished_.push_back(std::move(finished));
+        workFinished_.notify_one();
     }
 }
 
 void TextureCache::deliverAnswers() {
     if (!isLoading()) return;
 
-    std::vector<Finished> finished;
+    std::deque<Finished> finished;
     {
         const std::lock_guard lock(mutex_);
         finished.swap(finished_);
     }
-    for (const auto& [path, picture] : finished) {
+    for (; !finished.empty(); finished.pop_front()) {
+        const auto& [path, picture] = finished.front();
         Ref<Texture> texture = find(path);
         if (!texture) texture = keep(path, picture);
         const auto request = waiting_.extract(path);
         for (const Answer& answer : request.mapped()) answer(texture);
+    }
+    if (!isLoading()) returnFreeMemory();
+}
+
+void TextureCache::loadTogether(const std::vector<std::string>& names) {
+    for (const std::string& name : names) loadAsync(name, [](const Ref<Texture>&) {});
+    while (isLoading()) {
+        {
+            std::unique_lock lock(mutex_);
+            workFinished_.wait(lock, [this] { return !finished_.empty(); });
+        }
+        deliverAnswers();
     }
 }
 

@@ -36,6 +36,9 @@ public:
     /// Decodes on a worker thread. Answers exactly once: at once if cached, else from `deliverAnswers`.
     void loadAsync(const std::string& name, Answer answer);
 
+    /// Decodes the pictures side by side and waits for them, and for any earlier requests.
+    void loadTogether(const std::vector<std::string>& names);
+
     void deliverAnswers();
     bool isLoading() const { return !waiting_.empty(); }
 
@@ -75,8 +78,9 @@ private:
 
     std::mutex mutex_;  // Guards the two queues, which are all that the workers share.
     std::condition_variable_any workArrived_;
+    std::condition_variable workFinished_;
     std::deque<Source> queued_;
-    std::vector<Finished> finished_;
+    std::deque<Finished> finished_;
     std::vector<std::jthread> workers_;
 };
 
