@@ -100,6 +100,7 @@ void CustomKeyBoardLayer::addDisplay(float fontSize) {
 
     const auto button = [&](const char* file, const char* name, float across) {
         const auto item = fileButton(picture(file), std::bind_front(&CustomKeyBoardLayer::onMenuButtonCallBack, this));
+        item->setZ(1);
         return named(placed(item, {across * display->width(), y}), name);
     };
     display->addChild(Menu::create({button("OkButton", kOk, 0.1f), button("NoButton", kCancel, 0.9f)}));

@@ -32,6 +32,8 @@ constexpr std::array<Member, 16> kBrandMembers{{
     {"UpdateDate"},
 }};
 
+/// Room for a thousand photos; what is read from it is worked through within a frame.
+constexpr std::size_t kLongestBrandVersion = 128'000;
 constexpr std::size_t kBytesBeforeAdList = 3;
 
 // Parsed without recursion, so that no depth of nesting can overflow the stack.
@@ -42,7 +44,7 @@ rapidjson::Document parseJson(const std::string& text) {
 }
 
 std::string textOf(const rapidjson::Value& value) {
-    return value.IsString() ? value.GetString() : "";
+    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : "";
 }
 
 std::string memberText(const rapidjson::Value& object, const char* name) {
@@ -114,11 +116,15 @@ void readAd(const rapidjson::Value& object, std::int64_t now, CustomAds& ads) {
 }  // namespace
 
 std::optional<Dictionary> parseBrandVersion(const std::string& reply) {
+    if (reply.size() > kLongestBrandVersion) return std::nullopt;
     const rapidjson::Document document = parseJson(reply);
     if (document.HasParseError() || !document.IsObject()) return std::nullopt;
 
     Dictionary content;
-    for (const Member& member : kBrandMembers) content.set(member.inFile, memberText(document, member.inReply));
+    for (const Member& member : kBrandMembers) {
+        const std::string text = memberText(document, member.inReply);
+        content.set(member.inFile, text.substr(0, text.find('\0')));  // As much as the content file can hold.
+    }
     if (BrandContent::brandKeyOf(content).empty() || content.text("ResponseBrandType") == "0") return std::nullopt;
     content.set("Photos", parsePhotosData(memberText(document, "PhotosData")));
     return content;

@@ -7,8 +7,8 @@
 /// Reading what the content server sends. Nothing here touches a file or a screen.
 namespace nimbero {
 
-/// The content file for a brand-version reply. Nothing when the reply is no JSON object, has no brand key, or says
-/// that the key is unknown.
+/// The content file for a brand-version reply. Nothing when the reply is absurdly long or no JSON object, has no brand
+/// key, or says that the key is unknown.
 std::optional<Dictionary> parseBrandVersion(const std::string& reply);
 
 /// "{Name:a.jpg,Type:child}@{Name:b.png,Type:logo}@" gives the entries Photo_1 and Photo_2.

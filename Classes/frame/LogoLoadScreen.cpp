@@ -72,6 +72,7 @@ void LogoLoadScreen::onEntered() {
 
 void LogoLoadScreen::onExit() {
     contentClient.reset();
+    textures().remove(kTitlePicture);
     ColorLayer::onExit();
 }
 

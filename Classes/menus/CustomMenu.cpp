@@ -159,6 +159,11 @@ void CustomMenu::onTouchCancelled(const Touch& touch) {
     if (follows(touch)) stopFollowing();
 }
 
+void CustomMenu::letGoOfTouches() {
+    Menu::letGoOfTouches();
+    stopFollowing();
+}
+
 void CustomMenu::stopFollowing() {
     if (selectedItem) std::exchange(selectedItem, nullptr)->unselected();
     trackingState = Tracking::Waiting;

@@ -33,6 +33,9 @@ public:
     void onTouchCancelled(const Touch& touch) override;
     void onTilt(float lean) override;
 
+protected:
+    void letGoOfTouches() override;
+
 private:
     enum class Tracking { Waiting, Following };
 

@@ -63,7 +63,8 @@ void LoadScreen::generateAtributesToLoad() {
 }
 
 void LoadScreen::update(float /*seconds*/) {
-    recordsRead == recordsTotal ? handOver(payload.has_value()) : generateElementBackGround();
+    if (recordsRead == recordsTotal) return handOver(payload.has_value());
+    if (!std::exchange(carBusy, true)) generateElementBackGround();
 }
 
 void LoadScreen::generateElementBackGround() {
@@ -71,12 +72,13 @@ void LoadScreen::generateElementBackGround() {
     const auto& [carKey, prizes] = gatheredPrizes.begin()[carIndex++];
     loadPartSheets(carKey, PartSize::Small);
     for (const auto& [code, record] : prizes.dictionary()) readRecord(carKey, record);
+    carBusy = false;
 }
 
 void LoadScreen::generateElement() {
     if (carIndex >= gatheredPrizes.size()) return;
-    const auto& [currentCarKey, value] = gatheredPrizes.begin()[carIndex];
-    const Dictionary& prizes = value.dictionary();
+    currentCarKey = gatheredPrizes.begin()[carIndex].key;
+    const Dictionary& prizes = gatheredPrizes.dictionary(currentCarKey);
 
     if (!std::exchange(bigSheetsLoaded, true)) {
         loadPartSheets(currentCarKey, PartSize::Big);

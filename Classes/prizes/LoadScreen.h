@@ -42,8 +42,10 @@ private:
     std::size_t recordsTotal = 0;
     std::size_t recordsRead = 0;
     std::vector<VariationStruct> items;
+    std::string currentCarKey;
     std::size_t carIndex = 0;
     std::size_t recordIndex = 0;
+    bool carBusy = false;
     ProgressBar* bar = nullptr;
 };
 

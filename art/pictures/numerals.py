@@ -73,6 +73,6 @@ def outputs():
         plain = sticker(numeral(number, 64, 80, 140), rim=3.6)
         yield Picture(f"hd/old_num_{number}.png", 128, 160, plain, closeup=4)
     for number in FIGURES:
-        yield Picture(f"Cards/numb_{number}.png", 64, 90, numeral(number, 32, 45, 84, CARD_PAINT), closeup=2)
+        yield Picture(f"Cards/numb_{number}.png", 64, 90, numeral(number, 32, 45, 84, CARD_PAINT))
         yield Picture(f"Cards/circule_{number}.png", 90, 90, _disc(), closeup=2)
         yield Picture(f"Cards/num_{number}.png", 16, 16, numeral(number, 8, 8, 15))

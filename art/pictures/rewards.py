@@ -30,8 +30,9 @@ def _twinkle():
 
 
 def _puff():
-    billows = [(32, 32, 26)] + [(*polar(32, 32, 13, angle), 18) for angle in range(10, 370, 72)]
-    return [glow(circle(*billow), (0, WHITE, 0.6), (0.55, WHITE, 0.4), (1, WHITE, 0)) for billow in billows]
+    """The game tints it as grey as the road, so it needs an edge to be seen."""
+    billows = circle(32, 32, 18) + join(circle(*polar(32, 32, 16, angle), 12.5) for angle in range(10, 370, 72))
+    return [line(billows, INK, 4, opacity=0.35), fill(billows, WHITE)]
 
 
 def _hand():

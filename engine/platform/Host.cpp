@@ -74,7 +74,10 @@ public:
 
             const Time::time_point now = Time::now();
             due = std::max(due, now - (kMostStepsAtOnce - 1) * kStep);
-            for (; due <= now + kEarlyAllowance; due += kStep) engine_.step();
+            for (; due <= now + kEarlyAllowance; due += kStep) {
+                moveFingers(1 + static_cast<int>((now + kEarlyAllowance - due) / kStep));
+                engine_.step();
+            }
             if (engine_.director.isAnimating()) show();
         }
     }
@@ -90,7 +93,6 @@ private:
 
     void readEvents() {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
-        sendDrags();
         engine_.input.setTilt(tilt_.lean());
     }
 
@@ -101,13 +103,13 @@ private:
             case SDL_WINDOWEVENT: return handle(event.window);
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: return touch(finger.fingerId, event.type == SDL_FINGERDOWN, {finger.x, finger.y});
-            case SDL_FINGERMOTION: drags_[finger.fingerId] = {finger.x, finger.y}; return;
+            case SDL_FINGERMOTION: return track(finger.fingerId, {finger.x, finger.y});
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) return;
                 return touch(kMouse, event.type == SDL_MOUSEBUTTONDOWN,
                              window_.fractionAt(event.button.x, event.button.y));
-            case SDL_MOUSEMOTION: drags_[kMouse] = window_.fractionAt(event.motion.x, event.motion.y); return;
+            case SDL_MOUSEMOTION: return track(kMouse, window_.fractionAt(event.motion.x, event.motion.y));
             default: return;
         }
     }
@@ -118,29 +120,48 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED: return engine_.enterForeground();
             case SDL_WINDOWEVENT_FOCUS_LOST: return engine_.input.cancelAll();
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: shown_ = {}; return;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.director.fitInto(window_.pixelSize()); [[fallthrough]];
+            case SDL_WINDOWEVENT_EXPOSED: shown_ = {}; return;
             default: return;
         }
     }
 
     void touch(Input::Contact contact, bool down, Vec2 fraction) {
-        sendDrags();
         const Vec2 location = window_.pointAt(fraction, visibleSize());
-        down ? engine_.input.press(contact, location) : engine_.input.release(contact, location);
+        if (down) {
+            paths_[contact] = {location, location};
+            return engine_.input.press(contact, location);
+        }
+        // The last part of a step would make a flick seem to have slowed down.
+        if (!paths_[contact].moving) engine_.input.drag(contact, location);
+        paths_.erase(contact);
+        engine_.input.release(contact, location);
     }
 
-    /// One move per finger and frame, however fast the device reports, so that a flick's last step is a frame's.
-    void sendDrags() {
-        for (const auto& [contact, fraction] : drags_)
-            engine_.input.drag(contact, window_.pointAt(fraction, visibleSize()));
-        drags_.clear();
+    void track(Input::Contact contact, Vec2 fraction) {
+        const auto path = paths_.find(contact);
+        if (path != paths_.end()) path->second.latest = window_.pointAt(fraction, visibleSize());
     }
+
+    /// One move for each finger and step, however often the device reports, so that a move's length is a speed.
+    void moveFingers(int stepsLeft) {
+        for (auto& [contact, path] : paths_) {
+            path.moving = path.sent != path.latest;
+            path.sent = lerp(path.sent, path.latest, 1 / static_cast<float>(stepsLeft));
+            engine_.input.drag(contact, path.sent);
+        }
+    }
+
+    struct FingerPath {
+        Vec2 sent;
+        Vec2 latest;
+        bool moving = false;
+    };
 
     Engine& engine_;
     Window& window_;
     TiltSensor tilt_;
-    std::map<Input::Contact, Vec2> drags_;
+    std::map<Input::Contact, FingerPath> paths_;
     DrawList picture_;
     DrawList shown_;
 };

@@ -33,11 +33,9 @@ std::optional<std::uint64_t> jpegPixels(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<std::uint64_t> claimedPixels(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xD8")) return jpegPixels(bytes);
-    if (bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12)
-        return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
-    return std::nullopt;
+std::optional<std::uint64_t> pngPixels(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG") || bytes.find("IHDR") != 12) return std::nullopt;
+    return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
 }
 
 }  // namespace
@@ -46,10 +44,15 @@ Result<Image> decodeImage(std::string_view bytes) {
     static std::once_flag codecsReady;
     std::call_once(codecsReady, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 
-    const std::optional<std::uint64_t> pixels = claimedPixels(bytes);
+    const bool isJpeg = bytes.starts_with("\xFF\xD8");
+    const std::optional<std::uint64_t> pixels = isJpeg ? jpegPixels(bytes) : pngPixels(bytes);
     if (!pixels) return Failure{"not a PNG or JPEG picture"};
     if (*pixels > kMostPixels) return Failure{"its dimensions are absurd"};
-    return adoptSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+
+    // Left to guess, the library could take the bytes for a format whose size has not been checked.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    return adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
 }
 
 Result<Image> adoptSurface(SDL_Surface* surface) {

@@ -60,6 +60,8 @@ Result<std::unique_ptr<Window>> Window::open(int width, int height, bool fullscr
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure{SDL_GetError()};
 
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
     std::unique_ptr<Window> window(new Window);
     // Asking for OpenGL at once spares the renderer from closing the window and opening another.
     const Uint32 flags =

@@ -27,6 +27,7 @@ public:
     /// The full path of an asset, or where it would lie in the asset root. An absolute path stays as it is.
     std::string resolve(const std::string& name);
 
+    bool isAsset(const std::string& path) const { return path.starts_with(assetFolder_); }
     std::string writablePath(std::string_view name) const { return writableFolder_ + std::string(name); }
 
     bool exists(const std::string& name) { return !name.empty() && disk_.exists(resolve(name)); }

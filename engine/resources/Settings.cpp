@@ -2,10 +2,11 @@
 
 namespace engine {
 
-Settings::Settings(Files& files)
-    : files_(files),
-      path_(files.writablePath("settings.plist")),
-      values_(files.readForUpdate(path_).value_or(Dictionary())) {}
+Settings::Settings(Files& files) : files_(files), path_(files.writablePath("settings.plist")) {
+    std::optional<Dictionary> stored = files.readForUpdate(path_);
+    mayWrite_ = stored.has_value();
+    if (stored) values_ = std::move(*stored);
+}
 
 void Settings::set(std::string_view key, Value value) {
     const Value* stored = values_.find(key);
@@ -15,7 +16,7 @@ void Settings::set(std::string_view key, Value value) {
 }
 
 bool Settings::flush() {
-    if (changed_) changed_ = !files_.writeDictionary(path_, values_);
+    if (changed_ && mayWrite_) changed_ = !files_.writeDictionary(path_, values_);
     return !changed_;
 }
 

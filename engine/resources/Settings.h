@@ -31,6 +31,7 @@ private:
     std::string path_;
     Dictionary values_;
     bool changed_ = false;
+    bool mayWrite_ = false;  ///< Not while a damaged file is in the way.
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/resources/TextureCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/ImageFile.h"
@@ -14,6 +15,8 @@ constexpr unsigned kMostWorkers = 8;
 /// A photo keeps its size in points, but no screen has use for more pixels than this.
 constexpr int kLongestPhotoSide = 2048;
 
+void ignore(const Ref<Texture>& /*texture*/) {}
+
 std::string twinOf(std::string path, const char* mark) {
     return path.insert(std::min(path.rfind('.'), path.size()), mark);
 }
@@ -24,7 +27,11 @@ TextureCache::TextureCache(Files& files, const Disk& disk, Window& window)
     : files_(files), disk_(disk), window_(window) {}
 
 void TextureCache::setPixelsPerPoint(float pixelsPerPoint) {
-    dense_ = pixelsPerPoint > kDenseFrom;
+    const bool wasDense = std::exchange(dense_, pixelsPerPoint > kDenseFrom);
+    if (wasDense || !dense_) return;
+    for (const auto& [path, texture] : textures_) {
+        if (files_.isAsset(path)) request(path, ignore);
+    }
 }
 
 Ref<Texture> TextureCache::find(const std::string& name) {
@@ -34,15 +41,17 @@ Ref<Texture> TextureCache::find(const std::string& name) {
 
 Ref<Texture> TextureCache::load(const std::string& name) {
     if (Ref<Texture> cached = find(name)) return cached;
-    const Source source = sourceOf(name);
+    const Source source = sourceOf(files_.resolve(name));
     return keep(source.path, decode(source));
 }
 
 void TextureCache::loadAsync(const std::string& name, Answer answer) {
-    if (const Ref<Texture> cached = find(name)) return answer(cached);
+    const Ref<Texture> cached = find(name);
+    cached ? answer(cached) : request(files_.resolve(name), std::move(answer));
+}
 
-    Source source = sourceOf(name);
-    std::vector<Answer>& answers = waiting_[source.path];
+void TextureCache::request(const std::string& path, Answer answer) {
+    std::vector<Answer>& answers = waiting_[path];
     answers.push_back(std::move(answer));
     if (answers.size() > 1) return;
 
@@ -50,7 +59,7 @@ void TextureCache::loadAsync(const std::string& name, Answer answer) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
     const std::lock_guard lock(mutex_);
-    queued_.push_back(std::move(source));
+    queued_.push_back(sourceOf(path));
     workArrived_.notify_one();
 }
 
@@ -60,7 +69,7 @@ void TextureCache::work(const std::stop_token& stop) {
         const Source source = std::move(queued_.front());
         queued_.pop_front();
         lock.unlock();
-        Finished finished{source.path, decode(source)};
+        Finished finished{source, decode(source)};
         lock.lock();
         finished_.push_back(std::move(finished));
         workFinished_.notify_one();
@@ -68,32 +77,33 @@ void TextureCache::work(const std::stop_token& stop) {
 }
 
 void TextureCache::deliverAnswers() {
-    if (!isLoading()) return;
-
-    std::deque<Finished> finished;
-    {
-        const std::lock_guard lock(mutex_);
-        finished.swap(finished_);
-    }
-    for (; !finished.empty(); finished.pop_front()) {
-        const auto& [path, picture] = finished.front();
-        Ref<Texture> texture = find(path);
-        if (!texture) texture = keep(path, picture);
-        const auto request = waiting_.extract(path);
-        for (const Answer& answer : request.mapped()) answer(texture);
-    }
-    if (!isLoading()) returnFreeMemory();
+    // Only what is ready now, so that a long list does not hold up the frame.
+    std::unique_lock lock(mutex_);
+    for (std::size_t ready = finished_.size(); ready > 0 && !finished_.empty(); --ready) deliverOne(lock);
 }
 
 void TextureCache::loadTogether(const std::vector<std::string>& names) {
-    for (const std::string& name : names) loadAsync(name, [](const Ref<Texture>&) {});
+    for (const std::string& name : names) loadAsync(name, ignore);
+    std::unique_lock lock(mutex_);
     while (isLoading()) {
-        {
-            std::unique_lock lock(mutex_);
-            workFinished_.wait(lock, [this] { return !finished_.empty(); });
-        }
-        deliverAnswers();
+        workFinished_.wait(lock, [this] { return !finished_.empty(); });
+        deliverOne(lock);
     }
+}
+
+void TextureCache::deliverOne(std::unique_lock<std::mutex>& lock) {
+    std::optional<Finished> finished = std::move(finished_.front());
+    finished_.pop_front();
+    lock.unlock();
+
+    const Source source = finished->source;
+    const Ref<Texture> texture = keep(source.path, finished->picture);
+    const auto asked = waiting_.extract(source.path);
+    finished.reset();
+    if (texture && source.isAsset && dense_ && !source.dense) request(source.path, ignore);
+    if (!isLoading()) returnFreeMemory();
+    for (const Answer& answer : asked.mapped()) answer(texture);
+    lock.lock();
 }
 
 void TextureCache::remove(const std::string& name) {
@@ -104,8 +114,8 @@ void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-TextureCache::Source TextureCache::sourceOf(const std::string& name) {
-    return {files_.resolve(name), !name.starts_with('/'), dense_};
+TextureCache::Source TextureCache::sourceOf(const std::string& path) const {
+    return {path, files_.isAsset(path), dense_};
 }
 
 Result<TextureCache::Decoded> TextureCache::decode(const Source& source) const {
@@ -133,7 +143,12 @@ Ref<Texture> TextureCache::keep(const std::string& path, const Result<Decoded>& 
     Texture texture{picture->size, window_.upload(picture->image)};
     if (!texture.surface) return nullptr;
     if (picture->closeup) texture.closeup = window_.upload(*picture->closeup);
-    return textures_[path] = std::make_shared<Texture>(std::move(texture));
+
+    // A picture that is loaded again changes under the sprites that show it.
+    Ref<Texture>& cached = textures_[path];
+    if (!cached) cached = std::make_shared<Texture>();
+    *cached = std::move(texture);
+    return cached;
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
 
     TextureCache(Files& files, const Disk& disk, Window& window);
 
+    /// When the window has grown tall, the cached assets are exchanged for their twins in the background.
     void setPixelsPerPoint(float pixelsPerPoint);
 
     /// The cached texture, or null; loads nothing.
@@ -60,11 +61,13 @@ private:
     };
 
     struct Finished {
-        std::string path;
+        Source source;
         Result<Decoded> picture;
     };
 
-    Source sourceOf(const std::string& name);
+    Source sourceOf(const std::string& path) const;
+    void request(const std::string& path, Answer answer);
+    void deliverOne(std::unique_lock<std::mutex>& lock);
     Result<Decoded> decode(const Source& source) const;
     Ref<Texture> keep(const std::string& path, const Result<Decoded>& picture);
     void work(const std::stop_token& stop);

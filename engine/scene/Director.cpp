@@ -20,13 +20,13 @@ Director::Director() {
 
 void Director::setView(View view) {
     view_ = std::move(view);
-    textures().setPixelsPerPoint(pixelsPerPoint());
+    fitInto(view_->frameSize);
 }
 
-float Director::pixelsPerPoint() const {
-    if (!view_) return 1;
-    const Size visible = view_->visibleSize();
-    return std::min(view_->frameSize.width / visible.width, view_->frameSize.height / visible.height);
+void Director::fitInto(Size window) {
+    const Size visible = visibleSize();
+    pixelsPerPoint_ = std::min(window.width / visible.width, window.height / visible.height);
+    textures().setPixelsPerPoint(pixelsPerPoint_);
 }
 
 void Director::changeScene() {

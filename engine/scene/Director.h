@@ -26,7 +26,9 @@ public:
 
     const std::optional<View>& view() const { return view_; }
     void setView(View view);
-    float pixelsPerPoint() const;
+    /// For a window that has changed its size: what is visible stays, and is drawn larger or smaller.
+    void fitInto(Size window);
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
 
     float contentScale() const { return contentScale_; }
     void setContentScale(float scale) { contentScale_ = scale; }
@@ -58,6 +60,7 @@ private:
     void leaveScene();
 
     std::optional<View> view_;
+    float pixelsPerPoint_ = 1;
     float contentScale_ = 1;
     Scheduler scheduler_{*this};
     Ref<Scene> overlay_ = std::make_shared<Scene>();

@@ -12,7 +12,8 @@ namespace {
 
 /// Text seldom lies on whole pixels; rasterising it finer keeps it crisp where it does not.
 constexpr float kOversampling = 2;
-/// No line holds more, so that neither measuring nor rasterising grows without bound.
+/// Texts can come from outside, and every line is a texture; beyond these limits a text is cut.
+constexpr std::size_t kMostLines = 100;
 constexpr std::size_t kMostCharactersInLine = 200;
 
 /// The bytes of `rest` that go on its first line: up to the last space that fits, else as much of a word as fits.
@@ -37,13 +38,13 @@ std::size_t firstLineLength(std::string_view rest, const Font& font, float width
 std::vector<std::string> breakIntoLines(const std::string& text, const Font& font, float width) {
     std::vector<std::string> lines;
     std::istringstream paragraphs(text);
-    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+    for (std::string paragraph; lines.size() < kMostLines && std::getline(paragraphs, paragraph);) {
         std::erase(paragraph, '\r');
         std::string_view rest = paragraph;
         do {
             rest.remove_prefix(lines.emplace_back(rest.substr(0, firstLineLength(rest, font, width))).size());
             if (rest.starts_with(' ')) rest.remove_prefix(1);
-        } while (!rest.empty());
+        } while (!rest.empty() && lines.size() < kMostLines);
     }
     return lines;
 }

@@ -31,10 +31,10 @@ Particles::Recipe Particles::explosion() {
 
 Particles::Recipe Particles::smoke() {
     Recipe recipe;
-    recipe.count = 36;
+    recipe.count = 22;
     recipe.life = {1.2f, 0.3f};
-    recipe.angle = {90, 14};
-    recipe.speed = {90, 35};
+    recipe.angle = {90, 22};
+    recipe.speed = {130, 45};
     return recipe;
 }
 

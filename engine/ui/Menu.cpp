@@ -5,7 +5,7 @@ namespace engine {
 Ref<Menu> Menu::create(std::initializer_list<Ref<MenuItem>> items) {
     auto menu = std::make_shared<Menu>();
     for (const Ref<MenuItem>& item : items) {
-        if (item) menu->addChild(item);
+        if (item) menu->addChild(item, item->z());
     }
     return menu;
 }

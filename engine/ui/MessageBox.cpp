@@ -23,6 +23,7 @@ constexpr float kPanelWidth = 600;
 constexpr float kMargin = 32;
 constexpr Size kButtonSize{180, 64};
 constexpr std::size_t kMostCharacters = 300;
+constexpr int kMostWaiting = 12;
 
 /// A white square with round corners, each a third of its side.
 Ref<Texture> roundedSquare() {
@@ -81,6 +82,7 @@ MessageBox::MessageBox(std::string text, const std::string& title) : ColorLayer(
 void MessageBox::show(const std::string& text, const std::string& title) {
     logInfo("Message: " + text);
     Scene& overlay = director().overlay();
+    if (overlay.childCount() >= kMostWaiting) return;
     const bool first = overlay.childCount() == 0;
     MessageBox& box = overlay.addChild(std::make_shared<MessageBox>(text, title));
     box.setVisible(first);

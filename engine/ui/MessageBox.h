@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A message with an OK button, over whatever scene is running. It takes every touch until it is closed, but
-/// nothing waits for it. Further messages queue up behind it.
+/// nothing waits for it. A dozen messages can queue up; any more are only logged.
 class MessageBox : public ColorLayer {
 public:
     MessageBox(std::string text, const std::string& title);

@@ -1,5 +1,7 @@
 #include "Classes/content/BrandBackup.h"
 #include "Classes/content/BrandContent.h"
+#include "Classes/content/BrandSpriteController.h"
+#include "Classes/content/NetConnector.h"
 #include "Classes/content/UpdateBrandVersionDialog.h"
 #include "Classes/frame/LogoLoadScreen.h"
 #include "Classes/frame/Texts.h"
@@ -151,7 +153,8 @@ TEST_F(Update, ABadVersionReplyStoresNothing) {
     for (const std::string& reply :
          {std::string(), std::string("[1]"), std::string(R"({"Message": "An error has occurred."})"),
           std::string(R"({"ResponseBrandKey": "14SUNNY", "ResponseBrandType": "0"})"),
-          std::string(R"({"ResponseBrandKey": 14})"), std::string(1'000'000, '[')}) {
+          std::string(R"({"ResponseBrandKey": 14})"), std::string(127'000, '['),
+          R"({"ResponseBrandKey": "14SUNNY"})" + std::string(200'000, ' ')}) {
         stored::updateTime.store("1");
         server.misbehave("GetBrandVersion", {200, reply});
         boot();
@@ -170,11 +173,12 @@ TEST_F(Update, NamesFromTheServerReachNoFileOfTheGameOrOutsideItsFolder) {
                       std::filesystem::relative(outside.path("victim"), data.path()),
                       "..",
                       "a\\\\b",
+                      "a\\u0000b",
                       "logo.png.backUp",
                       "settings.plist.tmp",
                       "x.1.damaged"};
 
-    std::string photos = "@{Type:child}@{Name:untyped}@";
+    std::string photos = "@{Type:child}@{Name:untyped}@{Name:one,Type:child}@{Name:two,Type:child}@";
     for (const std::string& name : names) photos += "{Name:" + name + ",Type:child}@";
     server.publishUpdate();
     server.set("PhotosData", photos);
@@ -183,6 +187,13 @@ TEST_F(Update, NamesFromTheServerReachNoFileOfTheGameOrOutsideItsFolder) {
     EXPECT_EQ(readMessages().size(), names.size());
     EXPECT_TRUE(isShowing<UpdateBrandVersionDialog>());
 
+    outside.write("victim", server.photo("logo.png"));
+    stored::photoKey.set(names.at(2));
+    EXPECT_FALSE(BrandSpriteController::getBrandFileName("", SpriteTypeEnum::ChildPhoto));
+    outside.write("victim", "mine");
+
+    const HttpResponse adPicture{{.tag = prizeFile}, true, "overwritten"};
+    std::make_shared<NetConnector>()->onCustomAdSourceDownload(http(), &adPicture);
     BrandBackup::remove();
     BrandBackup::create();
     BrandBackup::restore();
@@ -191,6 +202,15 @@ TEST_F(Update, NamesFromTheServerReachNoFileOfTheGameOrOutsideItsFolder) {
     EXPECT_EQ(outside.contents(), (TempFolder::Contents{{"victim", "mine"}}));
     for (const auto& [name, bytes] : data.contents()) EXPECT_NE(bytes, "overwritten") << name;
     takeErrors();
+}
+
+TEST_F(Update, ACopyThatIsCutShortIsAbsentAndNoOlderOneStandsInForIt) {
+    data.write("logo.png.backUp", "from an earlier set");
+    disk.plan(FaultyDisk::Fault::FailOnce, 1);
+    BrandBackup::create();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("logo.png.backUp")));
+    BrandBackup::restore();
+    EXPECT_TRUE(brandFiles() == installed);
 }
 
 }  // namespace

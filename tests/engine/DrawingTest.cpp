@@ -69,6 +69,7 @@ TEST_F(Drawing, WrapsTextAtSpacesAndCutsOnlyOverlongWords) {
         return std::lround(label.height() / fonts().lineHeight(font));
     };
     EXPECT_EQ(lines(""), 0);
+    EXPECT_EQ(lines(std::string(100'000, 'm').c_str()), 100);
     EXPECT_EQ(lines("one two three"), 2);
     EXPECT_EQ(lines("a\n\nb"), 3);
     EXPECT_EQ(lines("ЖЖЖЖЖЖЖЖЖЖЖЖ"), 3);

@@ -50,9 +50,10 @@ TEST(PropertyLists, ThatAreDamagedAreRefused) {
 TEST(Pictures, ThatAreNoneOrClaimAbsurdDimensionsAreRefused) {
     const std::string hugePng = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xff\xff\0\0\xff\xff\x08\x06\0\0\0"s;
     const std::string hugeJpeg = "\xFF\xD8\xFF\xE0\0\x02\xFF\xC0\0\x11\x08\xff\x00\xff\x00"s;
+    const std::string disguised = "\xFF\xD8\xFF\xC0\x7F\x7F\x08\x01\x01\x01\x01<svg width='90' height='90'></svg>";
     EXPECT_THAT(decodeImage(hugePng).reason(), HasSubstr("absurd"));
     EXPECT_THAT(decodeImage(hugeJpeg).reason(), HasSubstr("absurd"));
-    for (const std::string& bytes : {""s, "<html>"s, "\xFF\xD8\xFF"s, hugePng.substr(0, 18)})
+    for (const std::string& bytes : {""s, "<html>"s, "\xFF\xD8\xFF"s, hugePng.substr(0, 18), disguised})
         EXPECT_FALSE(decodeImage(bytes));
 }
 
@@ -74,6 +75,12 @@ TEST_F(Resources, DamagedSettingsAreSetAsideEachUnderItsOwnName) {
     }
     EXPECT_EQ(data.read("settings.plist.1.damaged"), "first");
     EXPECT_EQ(data.read("settings.plist.2.damaged"), "second");
+
+    quit();
+    data.write("settings.plist", "immovable");
+    disk.plan(FaultyDisk::Fault::FailOnce, 1);
+    launch();
+    EXPECT_EQ(data.read("settings.plist"), "immovable");
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("settings.plist")));
 }
 
@@ -139,6 +146,15 @@ TEST_F(Resources, ATallWindowGetsMorePixelsForTheSamePoints) {
     const Ref<Texture> numeral = textures().load("hd/old_num_1.png");
     EXPECT_EQ(numeral->surfaceFor(1.7f)->width(), 256);
     EXPECT_EQ(numeral->surfaceFor(4 * 1.7f)->width(), 1024);
+}
+
+TEST_F(Resources, AWindowThatGrowsSharpensThePicturesOnShow) {
+    launch();
+    const Ref<Sprite> star = Sprite::fromFile("star_1.png");
+    director().fitInto({1920, 1080});
+    step();
+    EXPECT_EQ(star->frame()->texture->surface->width(), 180);
+    EXPECT_EQ(star->textureSize(), (Size{90, 90}));
 }
 
 TEST_F(Resources, AnOversizedPhotoKeepsItsSizeInPoints) {

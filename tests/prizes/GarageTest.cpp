@@ -104,13 +104,9 @@ TEST_F(Garage, AHiddenLeftOverCarDoesNotShieldAVisibleOne) {
     expectZoomAndReturn(*carsOnShelves().at(0));
     turn(leftArrow());
     turn(rightArrow());
-    expectZoomAndReturn(*carsOnShelves().at(0));
-    turn(leftArrow());
-    turn(rightArrow());
-    for (const CarModelClass* car : all<CarModelClass>()) {
-        if (!car->isVisible() && centreOf(*car).y < 320) tap(*car);
-    }
-    expectZoomAndReturn(*carsOnShelves().at(0));
+    tap(Vec2{visibleSize().width / 2 - 250, 200});
+    for (int time = 0; time < 2; ++time) expectZoomAndReturn(*carsOnShelves().at(0));
+    EXPECT_EQ(takeSounds().size(), 2 + 3 * 2) << "two page turns and three zooms; the hidden car made none";
 }
 
 TEST_F(Garage, ACarWithTheArrowsTagZoomsLikeAnyOther) {
@@ -127,6 +123,7 @@ TEST_F(Garage, AReleaseDuringASlideOrACancelZoomsNothing) {
     const Vec2 onACar = centreOf(*carsOnShelves().at(1));
     press(onACar);
     tap(leftArrow(), 1);
+    wait(0.25f);
     lift();
     wait(1);
     press(onACar);

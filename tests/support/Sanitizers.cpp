@@ -9,3 +9,8 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 extern "C" int dlclose(void* /*handle*/) noexcept {
     return 0;
 }
+
+// The leak checker misreads the thread-local storage of libraries that are loaded late, and crashes on it.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}

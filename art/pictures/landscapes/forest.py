@@ -95,7 +95,7 @@ def outputs():
         tree(1130, 316, 1.5, AMBER),
         fir(1262, 312, 1.3, soft(PINE, 0.15)),
         [bush(x, 320, 0.85, paint, RED.base) for x, paint in ((250, GOLD), (620, AMBER), (1200, RUSSET))],
-        fox(712, 320, 0.85),
+        fox(812, 320, 0.85),
         [toadstool(x, 322, size) for x, size in ((140, 0.9), (395, 0.85), (424, 0.55), (935, 0.9), (964, 0.6))],
         surface(LANE, ruts(WHITE, 0.16), grit(2, WOOD.shade, 0.18), strewn(5, 34, fallen_leaf)),
         strip(FAR - 3, 5, MOSS.shade),
