@@ -51,8 +51,7 @@ bool BrandDetailsLayer::init() {
         scrollView->setOffset(height() - scrollView->content().height());
     }
 
-    gate = &addChild(hidden(CustomMessageBoxLayer::createCustomMessageBoxLayerGoAway(*this, OwnerKind::BrandDetails)),
-                     CustomMessageBoxLayer::kZ);
+    gate = &CustomMessageBoxLayer::addTo(*this, OwnerKind::BrandDetails);
     return true;
 }
 

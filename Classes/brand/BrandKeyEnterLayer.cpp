@@ -89,8 +89,7 @@ bool BrandKeyEnterLayer::init() {
 
     addSteps();
     addWaitOverlay();
-    gate = &addChild(hidden(CustomMessageBoxLayer::createCustomMessageBoxLayerGoAway(*this, OwnerKind::BrandKey)),
-                     CustomMessageBoxLayer::kZ);
+    gate = &CustomMessageBoxLayer::addTo(*this, OwnerKind::BrandKey);
     return true;
 }
 

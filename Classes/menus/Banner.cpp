@@ -41,9 +41,7 @@ bool Banner::init() {
     const auto icon = placed(SpriteMenuItem::fromFiles(picture, picture, tapped), {kIconX, y});
     menu = &strip->addChild(Menu::create({tagged(play, sender), tagged(icon, sender)}), 1, kMenuTag);
 
-    check =
-        &addChild(hidden(CustomMessageBoxLayer::createCustomMessageBoxLayerGoAway(*this, OwnerKind::MoreGamesStrip)),
-                  CustomMessageBoxLayer::kZ);
+    check = &CustomMessageBoxLayer::addTo(*this, OwnerKind::MoreGamesStrip);
     return true;
 }
 

@@ -42,6 +42,14 @@ public:
     static Ref<CustomMessageBoxLayer> createCustomMessageBoxLayer(CheckOwner& owner, std::string text,
                                                                   OwnerKind ownerKind);
 
+    /// Gives a screen its hidden check for guarded buttons.
+    template <class Screen>
+    static CustomMessageBoxLayer& addTo(Screen& owner, OwnerKind ownerKind, int z = kZ, int tag = kNoTag) {
+        CustomMessageBoxLayer& check = owner.addChild(createCustomMessageBoxLayerGoAway(owner, ownerKind), z, tag);
+        check.setVisible(false);
+        return check;
+    }
+
     /// Builds the dialog anew, with a new question.
     bool init();
     void setSenderId(int id) { senderId = id; }

@@ -32,8 +32,7 @@ bool MoreGamesScene::init() {
         x += gap + tileWidth;
     }
 
-    check = &addChild(hidden(CustomMessageBoxLayer::createCustomMessageBoxLayerGoAway(*this, OwnerKind::MoreGames)),
-                      CustomMessageBoxLayer::kZ);
+    check = &CustomMessageBoxLayer::addTo(*this, OwnerKind::MoreGames);
     return true;
 }
 

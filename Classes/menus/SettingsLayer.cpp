@@ -66,8 +66,7 @@ bool SettingsLayer::init() {
     menu->addChild(inTopRightCorner(sheetButton("Exit2", tapped)), 0, kExitTag);
     addItem(atContentScale(sheetButton("Cup", tapped)), kCupTag, -2.25f, upperRow);
 
-    check = &addChild(hidden(CustomMessageBoxLayer::createCustomMessageBoxLayerGoAway(*this, OwnerKind::Settings)),
-                      kCheckZ, kCheckTag);
+    check = &CustomMessageBoxLayer::addTo(*this, OwnerKind::Settings, kCheckZ, kCheckTag);
     return true;
 }
 

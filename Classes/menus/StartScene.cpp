@@ -61,8 +61,7 @@ bool StartScene::init() {
     buildMenu();
     drawBoxes();
     stored::musicOn.get() ? playMenuMusic() : stopMenuMusic();
-    check = &addChild(hidden(CustomMessageBoxLayer::createCustomMessageBoxLayerGoAway(*this, OwnerKind::MainMenu)),
-                      CustomMessageBoxLayer::kZ, kCheckTag);
+    check = &CustomMessageBoxLayer::addTo(*this, OwnerKind::MainMenu, CustomMessageBoxLayer::kZ, kCheckTag);
     pauseOn();
     return true;
 }

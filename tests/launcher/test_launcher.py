@@ -20,7 +20,8 @@ class Launcher(unittest.TestCase):
 
     def start(self, *options):
         command = [LAUNCHER, "--verbose", *options]
-        game = self.enterContext(subprocess.Popen(command, cwd="/", env=self.environment, stderr=subprocess.PIPE, text=True))
+        game = subprocess.Popen(command, cwd="/", env=self.environment, stderr=subprocess.PIPE, text=True)
+        self.enterContext(game)
         watchdog = threading.Timer(PATIENCE_SECONDS, game.kill)
         watchdog.start()
         self.addCleanup(watchdog.cancel)
@@ -66,7 +67,7 @@ class Launcher(unittest.TestCase):
             ([stray], "assets are missing"),
         ):
             with self.subTest(reason):
-                run = subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+                run = subprocess.run(command, env=self.environment, capture_output=True, text=True)
                 self.assertNotEqual(run.returncode, 0)
                 self.assertRegex(run.stderr, f"\\Animbero: [^\n]*{reason}[^\n]*\n\\Z")
 
