@@ -122,10 +122,8 @@ void frames() {
     game.boot();
     const auto measure = [&](
                              const char* what, float seconds, const std::function<void()>& eachFrame = [] {}) {
-        std::vector<double> times;
-        for (int frame = 0; frame < static_cast<int>(seconds * Engine::kStepsPerSecond); ++frame) {
-            times.push_back(1000 * secondsFor(eachFrame) + frameMilliseconds(game));
-        }
+        std::vector<double> times(static_cast<std::size_t>(seconds * Engine::kStepsPerSecond));
+        std::ranges::generate(times, [&] { return 1000 * secondsFor(eachFrame) + frameMilliseconds(game); });
         report(format("Worst frame: %s (median %.3f)", what, median(times)), std::ranges::max(times), "ms", 0.3);
     };
 

@@ -82,11 +82,13 @@ int run(Options options) {
 }  // namespace
 }  // namespace launcher
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace launcher;
     const Result<Options> options = parseOptions({argv + 1, argv + argc});
     if (!options) return complain(options.reason(), kBadOptionStatus);
     if (!options->help) return run(*options);
     std::fputs(kUsage, stdout);
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    return launcher::complain(error.what());
 }

@@ -38,8 +38,8 @@ std::optional<std::string> readBrandFile(const std::filesystem::path& brands, co
 std::string updateDateOf(const std::string& brand) {
     rapidjson::Document document;
     if (document.Parse(brand.c_str()).HasParseError() || !document.IsObject()) return "0";
-    const auto date = document.FindMember("UpdateDate");
-    return date != document.MemberEnd() && date->value.IsString() ? date->value.GetString() : "0";
+    return document.HasMember("UpdateDate") && document["UpdateDate"].IsString() ? document["UpdateDate"].GetString()
+                                                                                 : "0";
 }
 
 }  // namespace

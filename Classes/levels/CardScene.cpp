@@ -229,10 +229,10 @@ void CardScene::helpingHandTimer(float /*seconds*/) {
     if (hand->isVisible() || ++idleTicks != kTicksBeforeHelp) return;
 
     helpAllowed = false;
-    for (auto card = cardsArray.rbegin(); card != cardsArray.rend(); ++card) {
-        const auto number =
-            std::ranges::find(numsArray, (*card)->getValidNum(), [](const auto& n) { return n->getNumIndex(); });
-        if (number != numsArray.end() && !isPlaced(**number)) return showHelp(**number, **card);
+    if (cardsArray.empty()) return;
+    const CardItem& card = *cardsArray.back();
+    for (const Ref<Number>& number : numsArray) {
+        if (number->getNumIndex() == card.getValidNum()) showHelp(*number, card);
     }
 }
 

@@ -52,14 +52,14 @@ Shelving shelving() {
 }
 
 bool canBeDrawn(const VariationStruct& prize) {
-    for (const Part part : kAllParts) {
+    return std::ranges::all_of(kAllParts, [&](Part part) {
         const std::string& frame = prize.prizeRecord.text(recordKeyOf(part));
-        if (!hasPart(prize.carKey, part) || spriteFrames().contains(smallFrameOf(frame))) continue;
-        logError(format("Left a %s out of the garage: no %s \"%s\"", prize.carKey.c_str(), recordKeyOf(part),
-                        frame.c_str()));
-        return false;
-    }
-    return true;
+        const bool found = !hasPart(prize.carKey, part) || spriteFrames().contains(smallFrameOf(frame));
+        if (!found)
+            logError(format("Left a %s out of the garage: no %s \"%s\"", prize.carKey.c_str(), recordKeyOf(part),
+                            frame.c_str()));
+        return found;
+    });
 }
 
 }  // namespace

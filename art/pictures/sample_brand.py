@@ -220,8 +220,14 @@ def _sandpit():
     ]
 
 
+def _print_border():
+    """The game shows a photo as it is, and without an edge these would melt into its own landscapes."""
+    edge = rect(0, 0, WIDTH, HEIGHT)
+    return line(edge, WHITE, 40, stroke_linejoin="miter") + line(edge, STEEL.shade, 6)
+
+
 def outputs():
     yield Copy(f"{FOLDER}/brand.json", Path(__file__).parents[2] / "tools/sample-brand.json")
     yield Picture(f"{FOLDER}/logo.png", 120, 120, _logo())
     for name, scene in (("picnic", _picnic), ("painting", _painting), ("sandpit", _sandpit)):
-        yield Picture(f"{FOLDER}/{name}.jpg", WIDTH, HEIGHT, scene())
+        yield Picture(f"{FOLDER}/{name}.jpg", WIDTH, HEIGHT, [scene(), _print_border()])

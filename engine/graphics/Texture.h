@@ -17,7 +17,8 @@ struct Texture {
     /// The pixels to use when one of the picture's points covers `pixelsPerPoint` on the screen.
     const Surface* surfaceFor(float pixelsPerPoint) const {
         constexpr float kTolerableStretch = 1.3f;
-        const bool stretched = surface && size.width * pixelsPerPoint > kTolerableStretch * surface->width();
+        const bool stretched =
+            surface && size.width * pixelsPerPoint > kTolerableStretch * static_cast<float>(surface->width());
         return (closeup && stretched ? closeup : surface).get();
     }
 };

@@ -54,7 +54,6 @@ void Node::setZ(int z) {
 }
 
 void Node::adopt(const Ref<Node>& child, int z) {
-    const Ref<Node> alive = child;
     child->removeFromParent();
     child->parent_ = this;
     child->z_ = z;

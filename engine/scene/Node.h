@@ -75,7 +75,7 @@ public:
 
     /// A child of a running parent enters at once.
     template <class T>
-    T& addChild(const Ref<T>& child, int z = 0) {
+    T& addChild(Ref<T> child, int z = 0) {
         adopt(child, z);
         return *child;
     }

@@ -37,12 +37,12 @@ TEST(PropertyLists, ThatAreDamagedAreRefused) {
     std::string deep = "<array>";
     std::string closing = "</array>";
     for (int doubling = 0; doubling < 16; ++doubling) deep += deep, closing += closing;
+    const std::string nested = "<plist><dict><key>a</key>" + deep + closing + "</dict></plist>";
 
     for (const std::string& xml :
          {""s, "<plist><dict><key>a</key><string>cut"s, "<plist><array/></plist>"s,
           "<plist><dict><key>a</key></dict></plist>"s, "<plist><dict><true/><true/></dict></plist>"s,
-          "<plist><dict><key>a</key><cat/></dict></plist>"s,
-          "<plist><dict><key>a</key>" + deep + closing + "</dict></plist>"}) {
+          "<plist><dict><key>a</key><cat/></dict></plist>"s, nested}) {
         EXPECT_FALSE(parsePropertyList(xml)) << xml.substr(0, 60);
     }
 }

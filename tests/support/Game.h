@@ -43,7 +43,7 @@ public:
 
     template <class Screen>
     Screen& waitFor() {
-        waitUntil([this] { return isShowing<Screen>(); });
+        waitUntil(isShowing<Screen>);
         return screen<Screen>();
     }
 
