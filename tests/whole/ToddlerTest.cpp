@@ -105,6 +105,12 @@ protected:
         input().cancelAll();
         input().setTilt(0);
         down = {};
+
+        // A lucky last answer may still have its verdict to come.
+        const bool earned = rightAnswerShows();
+        wait(0.5f);
+        ASSERT_TRUE(earned || java.links().empty());
+        forgetHistory();
     }
 
     /// As a grown-up would: by the buttons that close and go back.
