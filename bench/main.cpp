@@ -173,6 +173,7 @@ void reload() {
            medianOf(5,
                     [&] {
                         game.open(NewReceivedPrizeScene::create());
+                        returnFreeMemory();
                         return secondsFor([] {
                                    director().replaceScene(PrizeQuitScene::getScene(1, PrizeQuitScene::kPlayTag));
                                }) +

@@ -38,8 +38,11 @@ std::optional<std::string> readBrandFile(const std::filesystem::path& brands, co
 std::string updateDateOf(const std::string& brand) {
     rapidjson::Document document;
     if (document.Parse(brand.c_str()).HasParseError() || !document.IsObject()) return "0";
-    return document.HasMember("UpdateDate") && document["UpdateDate"].IsString() ? document["UpdateDate"].GetString()
-                                                                                 : "0";
+    for (const auto& member : document.GetObject()) {
+        if (std::string_view(member.name.GetString()) == "UpdateDate" && member.value.IsString())
+            return member.value.GetString();
+    }
+    return "0";
 }
 
 }  // namespace

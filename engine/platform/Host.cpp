@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/platform/Memory.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,9 @@ constexpr Time::duration kStep = Time::duration(1s) / Engine::kStepsPerSecond;
 constexpr Time::duration kEarlyAllowance = 2ms;
 /// After a longer stall the game skips the lost time rather than race through it.
 constexpr int kMostStepsAtOnce = 6;
+
+/// Nobody notices a pause once the picture has stood still for this long.
+constexpr int kFramesBeforeTidying = 30;
 
 constexpr Input::Contact kMouse = -1;
 constexpr float kArrowKeyTilt = 0.6f;
@@ -85,7 +89,11 @@ public:
 private:
     void show() {
         engine_.director.render(picture_);
-        if (picture_ == shown_) return;
+        if (picture_ == shown_) {
+            if (stillFrames_ < kFramesBeforeTidying && ++stillFrames_ == kFramesBeforeTidying) returnFreeMemory();
+            return;
+        }
+        stillFrames_ = 0;
         window_.draw(picture_);
         window_.present();
         std::swap(picture_, shown_);
@@ -164,6 +172,7 @@ private:
     std::map<Input::Contact, FingerPath> paths_;
     DrawList picture_;
     DrawList shown_;
+    int stillFrames_ = 0;
 };
 
 void setIcon(Window& window, const Disk& disk, const std::string& path) {
