@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace tools {
 namespace {
@@ -38,7 +39,7 @@ std::optional<std::string> readBrandFile(const std::filesystem::path& brands, co
 std::string updateDateOf(const std::string& brand) {
     rapidjson::Document document;
     if (document.Parse(brand.c_str()).HasParseError() || !document.IsObject()) return "0";
-    for (const auto& member : document.GetObject()) {
+    for (const auto& member : std::as_const(document).GetObject()) {
         if (std::string_view(member.name.GetString()) == "UpdateDate" && member.value.IsString())
             return member.value.GetString();
     }
