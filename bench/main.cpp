@@ -158,8 +158,9 @@ void reload() {
     game.boot();
     const double oneThread = medianOf(5, [] {
         return secondsFor([] {
-            for (const std::string& name : preloadTextureNames())
+            for (const std::string& name : preloadTextureNames()) {
                 SDL_FreeSurface(IMG_Load(files().resolve(name).c_str()));
+            }
         });
     });
     const double reloading = medianOf(9, [&] {

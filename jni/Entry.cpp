@@ -12,8 +12,9 @@ using namespace nimbero;
 
 void nimbero::createApplication() {
     platform().java.callStatic({JniAdHelper::kActivityClass, "onCreate", "()V"}, {});
-    if (!Engine::current().hasApplication())
+    if (!Engine::current().hasApplication()) {
         Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeAppInit(nullptr, nullptr);
+    }
 }
 
 extern "C" {

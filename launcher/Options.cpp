@@ -43,8 +43,9 @@ engine::Result<Options> parseOptions(std::span<const char* const> arguments) {
         const auto value = [&] { return std::string(next == arguments.end() ? "" : *next++); };
 
         if (option == "--size") {
-            if (!parseSize(value(), options.launch.host))
+            if (!parseSize(value(), options.launch.host)) {
                 return engine::Failure{"--size needs a size such as 1280x720, with sides of 160 to 8192"};
+            }
         } else if (option == "--data-dir") {
             options.dataFolder = value();
             if (options.dataFolder.empty()) return engine::Failure{"--data-dir needs a folder"};

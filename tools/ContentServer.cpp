@@ -40,8 +40,9 @@ std::string updateDateOf(const std::string& brand) {
     rapidjson::Document document;
     if (document.Parse(brand.c_str()).HasParseError() || !document.IsObject()) return "0";
     for (const auto& member : std::as_const(document).GetObject()) {
-        if (std::string_view(member.name.GetString()) == "UpdateDate" && member.value.IsString())
+        if (std::string_view(member.name.GetString()) == "UpdateDate" && member.value.IsString()) {
             return member.value.GetString();
+        }
     }
     return "0";
 }
@@ -84,8 +85,9 @@ ContentServer::Reply ContentServer::answer(const Request& request) const {
     if (request.endpoint == "GetBrandVersion") return {.body = brand};
     if (request.endpoint == "CheckForUpdate") return {.body = '"' + updateDateOf(brand) + '"'};
     if (request.endpoint == "GetBrandPhotos") {
-        if (auto photo = readBrandFile(brands_, key, field(request.body, "FileName")))
+        if (auto photo = readBrandFile(brands_, key, field(request.body, "FileName"))) {
             return {.body = std::move(*photo)};
+        }
     }
     return {kNotFound, ""};
 }

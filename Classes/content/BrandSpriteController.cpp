@@ -55,8 +55,9 @@ std::optional<Dictionary> BrandSpriteController::getBrandFilesName(SpriteTypeEnu
     const std::string wanted = type == SpriteTypeEnum::ChildPhoto ? kChildType : kCorporateType;
 
     Dictionary photos;
-    for (const std::string& name : photosThatCount(BrandContent::load(), wanted, secondsSince1970()))
+    for (const std::string& name : photosThatCount(BrandContent::load(), wanted, secondsSince1970())) {
         photos.set(name, wanted);
+    }
     return photos.empty() ? std::nullopt : std::optional(photos);
 }
 

@@ -78,6 +78,7 @@ bool BaseTouchSprite::onTouchBegan(const Touch& touch) {
     if (!enabled || touch.id != kFirstFinger || state != State::Idle || !containsTouchLocation(touch)) return false;
 
     grabTouch = touch;
+    grabEvent = touch.event;
     state = State::Grabbed;
     if (baseScale == 0) baseScale = scale();
     setScale(scale() + kGrabGrowth);

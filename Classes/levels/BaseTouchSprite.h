@@ -43,8 +43,8 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
 
-    /// The touch of the current or the last grab, as it was last seen, and its event.
-    std::pair<Touch, TouchEvent> getTouchInfo() const { return {grabTouch, grabTouch.event}; }
+    /// The touch of the current or the last grab, as it was last seen, and the event that began the grab.
+    std::pair<Touch, TouchEvent> getTouchInfo() const { return {grabTouch, grabEvent}; }
 
     void touchDelegateRetain() { heldByDelegates.push_back(shared_from_this()); }
     void touchDelegateRelease();
@@ -70,6 +70,7 @@ private:
     int touchInt = 0;
     float baseScale = 0;
     Touch grabTouch;
+    TouchEvent grabEvent = TouchEvent::Began;
     std::vector<Ref<Node>> heldByDelegates;
 };
 

@@ -63,8 +63,9 @@ void CardScene::deal() {
     std::array numbers = colours;
     shuffler().shuffle(colours);
     shuffler().shuffle(numbers, 4);
-    for (std::size_t i = 0; i < numPairs.size(); ++i)
+    for (std::size_t i = 0; i < numPairs.size(); ++i) {
         numPairs[i] = {numbers[i], static_cast<NumberColorEnum>(colours[i])};
+    }
     std::copy_n(numPairs.begin(), cardPairs.size(), cardPairs.begin());
     shuffler().shuffle(numPairs);
 }

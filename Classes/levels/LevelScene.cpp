@@ -28,7 +28,7 @@ int drawPictureVariant() {
     return randomFraction() >= 0.5f ? 1 : 2;
 }
 
-bool containsIntArg(int value, const std::vector<int>& values) {
+bool LevelScene::containsIntArg(int value, const std::vector<int>& values) {
     return std::ranges::find(values, value) != values.end();
 }
 

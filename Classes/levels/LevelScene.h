@@ -14,13 +14,13 @@ Ref<Scene> sceneOfLevel(int level);
 /// One of the two sets of car and numeral pictures, 1 or 2.
 int drawPictureVariant();
 
-bool containsIntArg(int value, const std::vector<int>& values);
-
 /// What the three levels share: the back button, the helping hand, the star rain and the ways out.
 /// Every turn is a screen of its own.
 class LevelScene : public AdEnhancedScene<Layer> {
 public:
     static constexpr int kBackMenuTag = 1001;
+
+    static bool containsIntArg(int value, const std::vector<int>& values);
 
     void setMenuEnabled();
     void drawHelpingHads();

@@ -20,6 +20,10 @@ Ref<NumsLayer> NumsLayer::layer(int validNum, int variant) {
     return initialised(std::make_shared<NumsLayer>(), validNum, variant);
 }
 
+bool NumsLayer::containsIntArg(int value, const std::vector<int>& values) {
+    return LevelScene::containsIntArg(value, values);
+}
+
 bool NumsLayer::init(int answer, int variant) {
     validNum = answer;
     const Size cell = size() * 0.25f;

@@ -8,6 +8,8 @@ namespace nimbero {
 class NumsLayer : public Layer {
 public:
     static Ref<NumsLayer> layer(int validNum, int variant);
+    static bool containsIntArg(int value, const std::vector<int>& values);
+
     bool init(int answer, int variant);
 
     void movingNums();

@@ -47,8 +47,9 @@ bool CustomMessageBoxLayer::init() {
                                                  [this](MenuItem&) { backClick(); });
     close->setPosition(panel.position() + panel.size().centre() - Vec2{close->width(), close->height()} * (1 / 1.5f));
     Menu& menu = addChild(Menu::create({tagged(atContentScale(close), kCloseTag)}), 5, kMenuTag);
-    for (int figure = 1; figure <= 9; ++figure)
+    for (int figure = 1; figure <= 9; ++figure) {
         menu.addChild(makeKey(figure, panel.position()), 5, kKeyTagBase + figure);
+    }
     return true;
 }
 

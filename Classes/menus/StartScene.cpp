@@ -120,8 +120,9 @@ void StartScene::drawBoxes() {
         item.setPosition({rowWidth + item.width() / 2, kBoxRowY});
         rowWidth += item.width() * director().contentScale();
     }
-    for (const Ref<Node>& item : row.children())
+    for (const Ref<Node>& item : row.children()) {
         item->setPosition(item->position() + Vec2{(width() - rowWidth) / 2, 0});
+    }
 }
 
 void StartScene::menuCallback(MenuItem& item) {

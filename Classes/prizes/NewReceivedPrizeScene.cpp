@@ -55,9 +55,10 @@ bool canBeDrawn(const VariationStruct& prize) {
     return std::ranges::all_of(kAllParts, [&](Part part) {
         const std::string& frame = prize.prizeRecord.text(recordKeyOf(part));
         const bool found = !hasPart(prize.carKey, part) || spriteFrames().contains(smallFrameOf(frame));
-        if (!found)
+        if (!found) {
             logError(format("Left a %s out of the garage: no %s \"%s\"", prize.carKey.c_str(), recordKeyOf(part),
                             frame.c_str()));
+        }
         return found;
     });
 }

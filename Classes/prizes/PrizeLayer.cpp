@@ -55,8 +55,9 @@ void loadLargePictures(int paperPieces) {
 Frames loadAnimation(const std::string& sheet, const std::string& stem) {
     spriteFrames().addSheet(giftAsset(sheet));
     Frames frames(spriteFrames().frameCount(giftAsset(sheet)));
-    for (std::size_t i = 0; i < frames.size(); ++i)
+    for (std::size_t i = 0; i < frames.size(); ++i) {
         frames[i] = spriteFrames().get(format("%s_%zu.png", stem.c_str(), i + 1));
+    }
     return frames;
 }
 

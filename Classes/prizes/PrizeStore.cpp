@@ -74,8 +74,9 @@ private:
     VariationStruct prizeOf(const Parts& variant) const {
         VariationStruct prize{secondsSince1970(), carKey, {}};
         for (const Part part : {Part::Body, Part::Hood, Part::Door, Part::Wheel}) {
-            if (hasPart(carKey, part))
+            if (hasPart(carKey, part)) {
                 prize.prizeRecord.set(recordKeyOf(part), frameOf(carKey, part, variant.of(part)));
+            }
         }
         const Dictionary positions = readPartsPositions(carKey, PartSize::Big);
         prize.prizeRecord.set("frontWS", formatFixed(parseFloat(positions.text("defaultFWheelScale"))));

@@ -153,8 +153,9 @@ void Window::drawBatches(const DrawList& list, const Transform& toPixels) {
     std::ranges::transform(vertices, positions_.begin(),
                            [&](const DrawList::Vertex& vertex) { return toPixels.apply(vertex.position); });
     for (std::size_t quad = indices_.size() / kIndicesPerQuad; quad < vertices.size() / kVerticesPerQuad; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3})
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
             indices_.push_back(static_cast<int>(quad) * kVerticesPerQuad + corner);
+        }
     }
 
     constexpr int kStride = sizeof(DrawList::Vertex);

@@ -22,8 +22,9 @@ SpriteFrame frameOf(const Dictionary& entry, const Ref<Texture>& texture) {
 
 void SpriteFrameCache::addSheet(const std::string& sheet) {
     std::vector<std::string>& names = namesBySheet_[sheet];
-    if (!names.empty() && std::ranges::all_of(names, [this](const std::string& name) { return contains(name); }))
+    if (!names.empty() && std::ranges::all_of(names, [this](const std::string& name) { return contains(name); })) {
         return;
+    }
 
     const Dictionary list = files_.readDictionary(sheet + ".plist");
     const Ref<Texture> texture = textures_.load(sheet + ".png");

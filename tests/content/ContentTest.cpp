@@ -36,8 +36,9 @@ protected:
         content.set("ResponseBrandType", type);
         content.set("Photos", parsePhotosData(photos));
         files().writeDictionary(BrandContent::path(), content);
-        for (const std::string& path : BrandContent::photoPathsOf(content))
+        for (const std::string& path : BrandContent::photoPathsOf(content)) {
             files().write(path, files().read(picture).value());
+        }
     }
 
     std::string chosen(SpriteTypeEnum type = SpriteTypeEnum::ChildPhoto) {

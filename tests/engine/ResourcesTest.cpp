@@ -53,8 +53,9 @@ TEST(Pictures, ThatAreNoneOrClaimAbsurdDimensionsAreRefused) {
     const std::string disguised = "\xFF\xD8\xFF\xC0\x7F\x7F\x08\x01\x01\x01\x01<svg width='90' height='90'></svg>";
     EXPECT_THAT(decodeImage(hugePng).reason(), HasSubstr("absurd"));
     EXPECT_THAT(decodeImage(hugeJpeg).reason(), HasSubstr("absurd"));
-    for (const std::string& bytes : {""s, "<html>"s, "\xFF\xD8\xFF"s, hugePng.substr(0, 18), disguised})
+    for (const std::string& bytes : {""s, "<html>"s, "\xFF\xD8\xFF"s, hugePng.substr(0, 18), disguised}) {
         EXPECT_FALSE(decodeImage(bytes));
+    }
 }
 
 TEST(Shuffles, AreTheSameInEveryLaunch) {

@@ -32,8 +32,9 @@ void BrandServer::publishUpdate() {
     set("UpdateDate", "2");
     set("YourWish", "A new wish");
     const std::array pictures{photo(kPhotos[2]), photo(kPhotos[3]), photo(kPhotos[1])};
-    for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         brands_.write(std::string(kKey) + "/" + kPhotos.at(i + 1), pictures.at(i));
+    }
 }
 
 void BrandServer::misbehave(const std::string& marker, Reply reply) {

@@ -62,8 +62,9 @@ protected:
 };
 
 TEST_P(FailingDisk, LosesNoEarlierPrize) {
-    while (!std::ranges::all_of(carKeys(), [](const auto& key) { return files().exists(PrizeStore::pathOf(key)); }))
+    while (!std::ranges::all_of(carKeys(), [](const auto& key) { return files().exists(PrizeStore::pathOf(key)); })) {
         storePrizes(1);
+    }
     const Texts earlier = prizes();
     atEveryStep(
         [&] {
