@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "Classes/menus/MoreGamesScene.h"
 #include "Classes/menus/SettingsLayer.h"
 #include "Classes/prizes/PrizeLayer.h"
@@ -56,6 +59,65 @@ TEST_F(SettingsScreen, EachLinkOpensOnlyAfterARightAnswer) {
     }
     EXPECT_THAT(java.links(), ElementsAre("openUrl https://example.org/facebook", "openUrl https://example.org/twitter",
                                           "openUrl https://example.org/vk", "openMoreGameInMarket 4"));
+}
+
+// The sum is drawn at random, so each answer is made from the sum that is asked, until every sum from 11 to 18 has
+// met every answer.
+TEST_F(SettingsScreen, OnlyTheSumItselfPassesTheCheck) {
+    enum class Verdict { Opens, Refuses, Waits };
+    struct Answer {
+        const char* what;
+        /// T and U stand for the figures of the sum's tens and units, t and u for other figures.
+        std::string figures;
+        Verdict verdict;
+    };
+    const std::vector<Answer> answers{
+        {"the sum", "TU", Verdict::Opens},
+        {"right tens, wrong units", "Tu", Verdict::Refuses},
+        {"wrong tens, right units", "tU", Verdict::Refuses},
+        {"the figures swapped", "UT", Verdict::Refuses},
+        {"a stray figure before the sum", "tTU", Verdict::Refuses},
+        {"the first figure alone", "T", Verdict::Waits},
+    };
+    const auto typedFor = [](const Answer& answer, int sum) {
+        const std::string right = std::to_string(sum);
+        const auto another = [](char figure) { return figure == '9' ? '1' : static_cast<char>(figure + 1); };
+        const std::map<char, char> figureOf{
+            {'T', right[0]}, {'U', right[1]}, {'t', another(right[0])}, {'u', another(right[1])}};
+        std::string typed;
+        for (const char letter : answer.figures) typed += figureOf.at(letter);
+        return typed;
+    };
+
+    std::set<std::pair<int, std::size_t>> untried;
+    for (int sum = 11; sum <= 18; ++sum) {
+        for (std::size_t answer = 0; answer < answers.size(); ++answer) untried.emplace(sum, answer);
+    }
+    for (int showing = 0; showing < 300 && !untried.empty(); ++showing) {
+        tapItem(22);
+        const int sum = askedSum();
+        const auto next = untried.lower_bound({sum, 0});
+        if (next == untried.end() || next->first != sum) {
+            closeCheck();
+            continue;
+        }
+        const Answer& answer = answers.at(next->second);
+        untried.erase(next);
+        const std::string typed = typedFor(answer, sum);
+        if (answer.verdict != Verdict::Opens && typed == std::to_string(sum)) {
+            closeCheck();  // 11 swapped is 11.
+            continue;
+        }
+
+        const std::size_t linksBefore = java.links().size();
+        typeFigures(std::stoi(typed));
+        wait(1);
+        SCOPED_TRACE(format("%s: %s for %d", answer.what, typed.c_str(), sum));
+        EXPECT_EQ(java.links().size() - linksBefore, answer.verdict == Verdict::Opens ? 1 : 0);
+        EXPECT_EQ(isShowing<CustomMessageBoxLayer>(), answer.verdict == Verdict::Waits);
+        if (answer.verdict == Verdict::Waits) closeCheck();
+    }
+    EXPECT_THAT(untried, IsEmpty());
 }
 
 TEST_F(SettingsScreen, ACloseOvertakesTheVerdictWhichDoesNotLandOnTheNextShowing) {
