@@ -3,11 +3,6 @@
 #include "Classes/frame/Stored.h"
 
 namespace nimbero {
-namespace {
-
-constexpr float kMenuMusicVolume = 0.07f;
-
-}  // namespace
 
 const std::string& MusicPlistParser::getTrackName(const std::string& key) {
     static const Dictionary kTracks = files().readDictionary("music.plist");
@@ -20,15 +15,6 @@ void playEffect(const std::string& key) {
 
 void playEffectFile(const std::string& file) {
     if (stored::soundOn.get()) audio().playEffect(file);
-}
-
-void playMenuMusic() {
-    if (!audio().isMusicPlaying()) audio().loopMusic(MusicPlistParser::getTrackName("backgroundmusic"));
-    audio().setMusicVolume(kMenuMusicVolume);
-}
-
-void stopMenuMusic() {
-    if (audio().isMusicPlaying()) audio().stopMusic();
 }
 
 }  // namespace nimbero

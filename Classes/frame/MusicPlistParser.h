@@ -16,8 +16,4 @@ public:
 void playEffect(const std::string& key);
 void playEffectFile(const std::string& file);
 
-/// Starts the tune unless it is playing already.
-void playMenuMusic();
-void stopMenuMusic();
-
 }  // namespace nimbero

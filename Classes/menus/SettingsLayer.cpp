@@ -4,6 +4,7 @@
 #include "Classes/frame/MusicPlistParser.h"
 #include "Classes/frame/Screen.h"
 #include "Classes/frame/Stored.h"
+#include "Classes/menus/MenuMusic.h"
 #include "Classes/menus/StartScene.h"
 #include "Classes/prizes/LoadScreen.h"
 
@@ -100,7 +101,7 @@ void SettingsLayer::settingsMenuCallBack(MenuItem& sender) {
 
 void SettingsLayer::toggleSound() {
     soundOn = !soundOn;
-    soundOn ? playMenuMusic() : stopMenuMusic();
+    switchMenuMusic(soundOn);
     stored::soundOn.set(soundOn);
     stored::musicOn.store(soundOn);
 }

@@ -12,6 +12,7 @@
 #include "Classes/frame/Stored.h"
 #include "Classes/levels/LevelScene.h"
 #include "Classes/levels/Stars.h"
+#include "Classes/menus/MenuMusic.h"
 #include "Classes/menus/MoreGamesScene.h"
 #include "Classes/menus/SettingsLayer.h"
 #include "Classes/prizes/LoadScreen.h"
@@ -60,7 +61,7 @@ bool StartScene::init() {
         &addChild(Menu::create({tagged(inTopRightCorner(settings), kSettingsButtonTag)}), 2, kSettingsMenuTag);
     buildMenu();
     drawBoxes();
-    stored::musicOn.get() ? playMenuMusic() : stopMenuMusic();
+    switchMenuMusic(stored::musicOn.get());
     check = &CustomMessageBoxLayer::addTo(*this, OwnerKind::MainMenu, CustomMessageBoxLayer::kZ, kCheckTag);
     pauseOn();
     return true;
