@@ -75,8 +75,11 @@ void Banner::pauseOff() {
 
 void Banner::doAction(int senderId) {
     pauseOff();
-    senderId == kRating ? NativeInterface::openMoreGameInMarket(NativeInterface::kOwnStorePage)
-                        : openStorePageOfGame(senderId);
+    if (senderId == kRating) {
+        NativeInterface::openMoreGameInMarket(NativeInterface::kOwnStorePage);
+    } else {
+        openStorePageOfGame(senderId);
+    }
 }
 
 void Banner::skipAction(int /*senderId*/) {

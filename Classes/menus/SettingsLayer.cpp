@@ -88,14 +88,18 @@ void SettingsLayer::onExit() {
 void SettingsLayer::settingsMenuCallBack(MenuItem& sender) {
     playEffect("menuBtn");
     switch (sender.tag()) {
-        case kExitTag: return director().replaceScene(StartScene::scene());
-        case kSoundTag: return toggleSound();
-        case kTiltTag: tiltOn = !tiltOn; return stored::accelerometerOn.store(tiltOn);
-        case kCupTag: return showScreen(LoadScreen::create(SceneEnum::Garage));
+        case kExitTag: director().replaceScene(StartScene::scene()); break;
+        case kSoundTag: toggleSound(); break;
+        case kTiltTag:
+            tiltOn = !tiltOn;
+            stored::accelerometerOn.store(tiltOn);
+            break;
+        case kCupTag: showScreen(LoadScreen::create(SceneEnum::Garage)); break;
         default:
-            if (!linkWithTag(sender.tag())) return;
-            check->ask(sender.tag());
-            return pauseOn();
+            if (linkWithTag(sender.tag())) {
+                check->ask(sender.tag());
+                pauseOn();
+            }
     }
 }
 
@@ -108,8 +112,11 @@ void SettingsLayer::toggleSound() {
 
 void SettingsLayer::doAction(int senderId) {
     if (const Link* link = linkWithTag(senderId)) {
-        link->address ? NativeInterface::callBrowser(link->address)
-                      : NativeInterface::openMoreGameInMarket(NativeInterface::kOwnStorePage);
+        if (link->address) {
+            NativeInterface::callBrowser(link->address);
+        } else {
+            NativeInterface::openMoreGameInMarket(NativeInterface::kOwnStorePage);
+        }
     }
     skipAction(senderId);
 }
