@@ -13,6 +13,7 @@ import numpy as np
 
 import dsp
 import mastering
+import mixer
 import orchestra
 from jingles import JINGLES
 from noises import NOISES
@@ -20,11 +21,12 @@ from tune import TUNE
 
 TUNE_KEY = "backgroundmusic"
 
-# The game plays the tune 23 dB down and effects at full gain, so the tune is made loud and the effects quiet.
+# The game plays the tune 20 dB down at launch, and 23 dB down once the menu has it, but effects at full gain. So the
+# tune is made loud, and the effects, as a tablet's speaker plays them, stand 14 dB or more over its loudest stretch.
 TUNE_DECIBELS = -12
-EFFECT_DECIBELS = -26
+EFFECT_DECIBELS = -15
 
-# Quieter still: sounds that are heard very often, that say "wrong", or that start several at a time.
+# Quieter: sounds that are heard very often, or that say "wrong".
 TRIMS = {
     "menuBtn": -3,
     "btn": -3,
@@ -33,9 +35,6 @@ TRIMS = {
     "paperCut": -2,
     "no04": -2,
     "wrongAnswer": -2,
-    "carBraking": -4,
-    "carCrash": -3,
-    "beep": -5,
 }
 
 
@@ -43,7 +42,7 @@ def sound(key):
     if key == TUNE_KEY:
         return mastering.loop(orchestra.perform(TUNE), TUNE.seconds, TUNE_DECIBELS)
     raw = orchestra.perform(JINGLES[key]) if key in JINGLES else dsp.room(dsp.pan(NOISES[key](), 0), -22)
-    return mastering.effect(raw, EFFECT_DECIBELS + TRIMS.get(key, 0))
+    return mastering.effect(raw, EFFECT_DECIBELS + TRIMS.get(key, 0), mixer.arrangements(key))
 
 
 def write(key, folder):

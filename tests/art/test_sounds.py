@@ -2,16 +2,23 @@
 
 import os
 import plistlib
+import sys
 import unittest
 import wave
 from pathlib import Path
 
 import numpy as np
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "art" / "sound"))
+import mixer
+
 RATE = 44100
 TUNE_KEY = "backgroundmusic"
-TUNE_VOLUME = 9 / 128
-MOST_AT_ONCE = {"carCrash": 5, "carBraking": 4, "beep": 2}
+# As loud as the tune plays: at launch, before the menu turns it down.
+TUNE_VOLUME = mixer.TUNE_VOLUME
+# Loud enough for a tablet's speaker and well over the tune, yet not shouting.
+LOUDNESS = (-19, -11)
+MARGIN = 14
 
 
 def read(path):
@@ -36,6 +43,27 @@ def levels(sound, seconds):
     return 10 * np.log10((energy[window:] - energy[:-window]) / window + 1e-12)
 
 
+def together(sound, starts):
+    """The copies of a sound as the mixer adds them up, each from its start in seconds."""
+    total = np.zeros((sound.shape[0], sound.shape[1] + round(max(starts) * RATE)))
+    for start in starts:
+        begin = round(start * RATE)
+        total[:, begin : begin + sound.shape[1]] += sound
+    return total
+
+
+def highest(sound, starts):
+    """The peak that copies can reach together when each of them may start a little late."""
+    late = round(mixer.LATENESS * RATE)
+    reach = np.abs(np.pad(sound, [(0, 0), (0, late)]))
+    covered = 1
+    while covered <= late:
+        shift = min(covered, late + 1 - covered)
+        reach = np.maximum(reach, np.pad(reach, [(0, 0), (shift, 0)])[:, :-shift])
+        covered += shift
+    return peak(together(reach, starts))
+
+
 class SoundTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -43,13 +71,26 @@ class SoundTest(unittest.TestCase):
         files = plistlib.loads((assets / "music.plist").read_bytes())["Android"]
         cls.effects = {key: read(assets / "Sounds" / "Android" / name) for key, name in files.items()}
         cls.tune = cls.effects.pop(TUNE_KEY)
-        cls.loudness = {key: levels(effect, 0.2).max() for key, effect in cls.effects.items()}
+        groups = {key: mixer.arrangements(key) for key in cls.effects}
+        cls.loudness = {
+            key: max(levels(together(effect, starts), 0.2).max() for starts in groups[key])
+            for key, effect in cls.effects.items()
+        }
+        cls.peaks = {key: max(highest(effect, starts) for starts in groups[key]) for key, effect in cls.effects.items()}
 
-    def test_nothing_clips_even_when_several_start_at_once_over_the_tune(self):
+    def test_nothing_clips_even_when_several_start_together_over_the_tune(self):
         self.assertLess(peak(self.tune), 0.95)
-        for key, effect in self.effects.items():
+        for key, highest_peak in self.peaks.items():
             with self.subTest(key):
-                self.assertLess(peak(effect) * MOST_AT_ONCE.get(key, 1) + peak(self.tune) * TUNE_VOLUME, 0.95)
+                self.assertLess(highest_peak + peak(self.tune) * TUNE_VOLUME, 0.95)
+
+    def test_a_tablet_plays_the_effects_well_over_the_tune(self):
+        tune = levels(self.tune * TUNE_VOLUME, 3).max()
+        for key, loudness in self.loudness.items():
+            with self.subTest(key):
+                self.assertGreaterEqual(loudness, LOUDNESS[0])
+                self.assertLessEqual(loudness, LOUDNESS[1])
+                self.assertGreaterEqual(loudness - tune, MARGIN)
 
     def test_effects_start_and_end_without_a_click(self):
         for key, effect in self.effects.items():
@@ -80,11 +121,6 @@ class SoundTest(unittest.TestCase):
         self.assertLess(kinks[98:100].max(), 1.5 * np.delete(kinks, [98, 99]).max())
         across = levels(np.hstack([before, after]), 0.02)[RATE - RATE // 10 : RATE + RATE // 10]
         self.assertGreater(across.min(), np.median(levels(self.tune, 0.02)) - 15)
-
-    def test_the_tune_is_heard_under_the_effects_and_they_over_it(self):
-        played = levels(self.tune * TUNE_VOLUME, 2)
-        self.assertGreater(played.min(), max(self.loudness.values()) - 15)
-        self.assertLess(np.median(played), min(self.loudness.values()) - 2)
 
 
 if __name__ == "__main__":
