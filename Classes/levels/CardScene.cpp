@@ -36,6 +36,26 @@ ActionPtr demonstrationDrag(Vec2 target) {
     return sequence(moveTo(0.7f, target + Vec2{10, -10}), moveTo(0.1f, target));
 }
 
+/// Moves a node by every step that a carrier takes, for as long as the carrier is moving. Moves add up, so a node
+/// that flies to a point of the carrier meanwhile reaches that point wherever the carrier has gone.
+class RideAlong final : public Action {
+public:
+    explicit RideAlong(const Node& carrier) : carrier_(carrier.weak_from_this()), last_(carrier.position()) {}
+
+    std::optional<float> advance(Playback& playback, float seconds) override {
+        const auto carrier = carrier_.lock();
+        if (!carrier) return seconds;
+        playback.node.setPosition(playback.node.position() + (carrier->position() - last_));
+        last_ = carrier->position();
+        if (carrier->hasActions()) return std::nullopt;
+        return seconds;
+    }
+
+private:
+    std::weak_ptr<const Node> carrier_;
+    Vec2 last_;
+};
+
 }  // namespace
 
 CardScene::CardScene() : LevelScene(2, kStarZ) {}
@@ -206,6 +226,8 @@ void CardScene::place(Number& number, const CardItem& card) {
     number.stopActions();
     number.run(sequence(moveTo(kLandingSeconds, card.toWorld(kLandingPointOnCard)),
                         scaleTo(kLandingSeconds, kPlacedScale), call([this] { endLevel(); })));
+    // A card that is still sliding in takes its number along.
+    number.run(std::make_unique<RideAlong>(card));
 }
 
 void CardScene::setNumbersEnabled(bool enabled) {

@@ -4,17 +4,32 @@
 namespace nimbero::test {
 namespace {
 
-class Level2 : public BootedTest {
+/// A turn from its first moment, while the cards slide in and the numbers drop.
+class Level2Turn : public BootedTest {
 protected:
     void SetUp() override {
         BootedTest::SetUp();
         open(CardScene::scene());
-        wait(2.5f);
         cards = all<CardItem>();
     }
 
-    static bool liesOn(const Node& number, const CardItem& card) {
-        return (number.position() - card.toWorld({153, 407})).length() < 0.1f;
+    static float distanceFromItsPoint(const Node& number, const CardItem& card) {
+        return (number.position() - card.toWorld({153, 407})).length();
+    }
+
+    static bool liesOn(const Node& number, const CardItem& card) { return distanceFromItsPoint(number, card) < 0.1f; }
+
+    /// Drags a number onto the middle of a card that may be moving, and lets go there.
+    void dragOnto(const Node& number, const CardItem& card) {
+        constexpr int kFrames = 6;
+        const Vec2 from = centreOf(number);
+        press(from);
+        for (int frame = 1; frame < kFrames; ++frame, step()) {
+            move(lerp(from, centreOf(card), static_cast<float>(frame) / kFrames));
+        }
+        move(centreOf(card));
+        lift();
+        step();
     }
 
     /// How far a number strays from its place in the row within a second.
@@ -27,6 +42,15 @@ protected:
     }
 
     std::vector<CardItem*> cards;
+};
+
+/// A turn whose cards and numbers have come to rest.
+class Level2 : public Level2Turn {
+protected:
+    void SetUp() override {
+        Level2Turn::SetUp();
+        wait(2.5f);
+    }
 };
 
 TEST_F(Level2, DraggingEveryNumberOntoItsCardWinsOneStar) {
@@ -125,6 +149,34 @@ TEST_F(Level2, TheFirstDealIsTheSameInEveryLaunch) {
     open(CardScene::scene());
     EXPECT_EQ(deal(), first);
 }
+
+/// A small child answers at once, while the cards still slide in: from a moment of the turn, by taps or by drags.
+class Level2EarlyAnswers : public Level2Turn, public testing::WithParamInterface<std::tuple<float, bool>> {};
+
+TEST_P(Level2EarlyAnswers, LandOnTheirCardsAndAreJudgedOnce) {
+    const auto [seconds, drags] = GetParam();
+    wait(seconds);
+    for (const CardItem* card : cards) {
+        CardScene::Number& number = numberFor(*card);
+        if (drags) {
+            dragOnto(number, *card);
+        } else {
+            tap(number);
+            tap(*card);
+        }
+        EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "rightAnswer"));
+    }
+    wait(3);
+    for (const CardItem* card : cards) EXPECT_LT(distanceFromItsPoint(numberFor(*card), *card), 0.01f);
+    EXPECT_EQ(wonStars(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Level2EarlyAnswers,
+                         testing::Combine(testing::Values(0.9f, 1.0f, 1.1f, 1.2f, 1.4f, 1.8f), testing::Bool()),
+                         [](const auto& info) {
+                             return format("%s%dms", std::get<1>(info.param) ? "Dragged" : "Tapped",
+                                           static_cast<int>(std::lround(std::get<0>(info.param) * 1000)));
+                         });
 
 }  // namespace
 }  // namespace nimbero::test
