@@ -188,10 +188,17 @@ void CardScene::select(Number& number) {
     number.picked = true;
 }
 
+// Cards overlap as they slide in, and on a narrow screen also at rest: the child sees, and means, the front one.
+const CardItem* CardScene::frontCardAt(Vec2 point) const {
+    const std::vector<Ref<CardItem>> backToFront = children<CardItem>();
+    const auto front = std::ranges::find_if(backToFront.rbegin(), backToFront.rend(),
+                                            [&](const Ref<CardItem>& card) { return card->holds(point); });
+    return front == backToFront.rend() ? nullptr : front->get();
+}
+
 void CardScene::judgeByFinger(Vec2 finger) {
     if (!selectedNum) return;
-    for (const Ref<CardItem>& card : cardsArray) {
-        if (!card->holds(finger)) continue;
+    if (const CardItem* card = frontCardAt(finger)) {
         if (card->getValidNum() == selectedNum->getNumIndex()) return place(*selectedNum, *card);
         playEffect("wrongAnswer");
     }
@@ -199,8 +206,8 @@ void CardScene::judgeByFinger(Vec2 finger) {
 }
 
 void CardScene::judgeByDrop(Number& number) {
-    for (const Ref<CardItem>& card : cardsArray) {
-        if (!card->holds(number.position()) || card->getValidNum() != number.getNumIndex()) continue;
+    const CardItem* card = frontCardAt(number.position());
+    if (card && card->getValidNum() == number.getNumIndex()) {
         place(number, *card);
         if (number.getNumIndex() == helpNum) setNumbersEnabled(true);
         return;

@@ -178,5 +178,54 @@ INSTANTIATE_TEST_SUITE_P(From, Level2EarlyAnswers,
                                            static_cast<int>(std::lround(std::get<0>(info.param) * 1000)));
                          });
 
+/// Where two sliding cards overlap, 0.9 s into the turn: dropped or tapped there, the number of the card in front or
+/// of the one behind it.
+class Level2Overlap : public Level2Turn, public testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    /// The middle of the strip that the first two cards share.
+    Vec2 overlap() const {
+        const float half = cards[0]->width() / 2;
+        const Vec2 point{(cards[0]->position().x + half + cards[1]->position().x - half) / 2, cards[0]->position().y};
+        if (!cards[0]->holds(point) || !cards[1]->holds(point)) throw std::runtime_error("the cards do not overlap");
+        return point;
+    }
+};
+
+TEST_P(Level2Overlap, OnlyTheCardInFrontJudges) {
+    const auto [dropped, frontCardsNumber] = GetParam();
+    const CardItem& front = *cards[1];
+    CardScene::Number& number = numberFor(frontCardsNumber ? front : *cards[0]);
+    wait(0.9f);
+    if (dropped) {
+        const Vec2 background{visibleSize().width - 30, 300};
+        press(background);
+        move(background + Vec2{0, 20});
+        step();
+        lift();
+        press(centreOf(number));
+        step();
+        move(overlap());
+        lift();
+        step();
+    } else {
+        tap(number);
+        tap(overlap());
+    }
+
+    if (frontCardsNumber) {
+        EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "rightAnswer"));
+        wait(3);
+        EXPECT_TRUE(liesOn(number, front));
+    } else {
+        EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "wrongAnswer"));
+        EXPECT_NEAR(swingOf(number), 5, 0.1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(At, Level2Overlap, testing::Combine(testing::Bool(), testing::Bool()), [](const auto& info) {
+    return format("%s%s", std::get<0>(info.param) ? "Dropped" : "Tapped",
+                  std::get<1>(info.param) ? "ItsNumber" : "AnotherNumber");
+});
+
 }  // namespace
 }  // namespace nimbero::test
