@@ -25,7 +25,6 @@ constexpr float kPlacedScale = 0.9f;
 constexpr float kTopOfCards = 485;
 
 constexpr int kTicksBeforeHelp = 17;
-constexpr Vec2 kHandSwing{20, -20};
 
 bool isPlaced(const Node& number) {
     return number.z() == kPlacedZ;
@@ -283,7 +282,7 @@ void CardScene::showHelp(Number& number, const CardItem& card) {
 
 void CardScene::nextNumHelpingHads() {
     const auto next = std::ranges::find_if(numsArray, [](const auto& number) { return !isPlaced(*number); });
-    if (next != numsArray.end()) hand->bobAt((*next)->position(), kHandSwing, kPlacedZ);
+    if (next != numsArray.end()) hand->bobAt((*next)->position(), HelpingHand::kSwing, kPlacedZ);
 }
 
 }  // namespace nimbero
