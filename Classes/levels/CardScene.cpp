@@ -25,7 +25,6 @@ constexpr float kPlacedScale = 0.9f;
 constexpr float kTopOfCards = 485;
 
 constexpr int kTicksBeforeHelp = 17;
-constexpr Vec2 kHandSwing{20, -20};
 
 bool isPlaced(const Node& number) {
     return number.z() == kPlacedZ;
@@ -35,6 +34,26 @@ bool isPlaced(const Node& number) {
 ActionPtr demonstrationDrag(Vec2 target) {
     return sequence(moveTo(0.7f, target + Vec2{10, -10}), moveTo(0.1f, target));
 }
+
+/// Moves a node by every step that a carrier takes, for as long as the carrier is moving. Moves add up, so a node
+/// that flies to a point of the carrier meanwhile reaches that point wherever the carrier has gone.
+class RideAlong final : public Action {
+public:
+    explicit RideAlong(const Node& carrier) : carrier_(carrier.weak_from_this()), last_(carrier.position()) {}
+
+    std::optional<float> advance(Playback& playback, float seconds) override {
+        const auto carrier = carrier_.lock();
+        if (!carrier) return seconds;
+        playback.node.setPosition(playback.node.position() + (carrier->position() - last_));
+        last_ = carrier->position();
+        if (carrier->hasActions()) return std::nullopt;
+        return seconds;
+    }
+
+private:
+    std::weak_ptr<const Node> carrier_;
+    Vec2 last_;
+};
 
 }  // namespace
 
@@ -168,10 +187,17 @@ void CardScene::select(Number& number) {
     number.picked = true;
 }
 
+// Cards overlap as they slide in, and on a narrow screen also at rest: the child sees, and means, the front one.
+const CardItem* CardScene::frontCardAt(Vec2 point) const {
+    const std::vector<Ref<CardItem>> backToFront = children<CardItem>();
+    const auto front = std::ranges::find_if(backToFront.rbegin(), backToFront.rend(),
+                                            [&](const Ref<CardItem>& card) { return card->holds(point); });
+    return front == backToFront.rend() ? nullptr : front->get();
+}
+
 void CardScene::judgeByFinger(Vec2 finger) {
     if (!selectedNum) return;
-    for (const Ref<CardItem>& card : cardsArray) {
-        if (!card->holds(finger)) continue;
+    if (const CardItem* card = frontCardAt(finger)) {
         if (card->getValidNum() == selectedNum->getNumIndex()) return place(*selectedNum, *card);
         playEffect("wrongAnswer");
     }
@@ -179,8 +205,8 @@ void CardScene::judgeByFinger(Vec2 finger) {
 }
 
 void CardScene::judgeByDrop(Number& number) {
-    for (const Ref<CardItem>& card : cardsArray) {
-        if (!card->holds(number.position()) || card->getValidNum() != number.getNumIndex()) continue;
+    const CardItem* card = frontCardAt(number.position());
+    if (card && card->getValidNum() == number.getNumIndex()) {
         place(number, *card);
         if (number.getNumIndex() == helpNum) setNumbersEnabled(true);
         return;
@@ -206,6 +232,8 @@ void CardScene::place(Number& number, const CardItem& card) {
     number.stopActions();
     number.run(sequence(moveTo(kLandingSeconds, card.toWorld(kLandingPointOnCard)),
                         scaleTo(kLandingSeconds, kPlacedScale), call([this] { endLevel(); })));
+    // A card that is still sliding in takes its number along.
+    number.run(std::make_unique<RideAlong>(card));
 }
 
 void CardScene::setNumbersEnabled(bool enabled) {
@@ -254,7 +282,7 @@ void CardScene::showHelp(Number& number, const CardItem& card) {
 
 void CardScene::nextNumHelpingHads() {
     const auto next = std::ranges::find_if(numsArray, [](const auto& number) { return !isPlaced(*number); });
-    if (next != numsArray.end()) hand->bobAt((*next)->position(), kHandSwing, kPlacedZ);
+    if (next != numsArray.end()) hand->bobAt((*next)->position(), HelpingHand::kSwing, kPlacedZ);
 }
 
 }  // namespace nimbero

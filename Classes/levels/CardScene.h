@@ -42,6 +42,8 @@ private:
     void deal();
     void dismissHelp();
     void select(Number& number);
+    /// The card drawn in front at a point, or null.
+    const CardItem* frontCardAt(Vec2 point) const;
     void judgeByFinger(Vec2 finger);
     void judgeByDrop(Number& number);
     void place(Number& number, const CardItem& card);

@@ -9,6 +9,8 @@ class HelpingHand : public Sprite {
 public:
     static constexpr int kTag = 200;
     static constexpr float kTickSeconds = 0.5f;
+    /// How a hand that points at a number of levels 1 and 2 swings: down and to the right.
+    static constexpr Vec2 kSwing{20, -20};
 
     /// Adds a hidden hand to a screen.
     static HelpingHand& addTo(Node& screen);

@@ -12,7 +12,6 @@ constexpr int kQuestionTag = 100;
 constexpr int kStarZ = 101;
 constexpr int kLastLandscape = 7;
 constexpr int kTicksBeforeHelp = 7;
-constexpr Vec2 kHandSwing{20, -20};
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void MainScene::helpingHandTimer(float /*seconds*/) {
 // The hand may point at a wrong numeral: it shows how to answer, not what.
 void MainScene::showHelp(const Node& numeral) {
     unschedule(&MainScene::helpingHandTimer);
-    hand->bobAt(numeral.position(), kHandSwing, numeral.z() + 100);
+    hand->bobAt(numeral.position(), HelpingHand::kSwing, numeral.z() + 100);
 }
 
 void MainScene::hideHelp(int tag) {

@@ -4,17 +4,32 @@
 namespace nimbero::test {
 namespace {
 
-class Level2 : public BootedTest {
+/// A turn from its first moment, while the cards slide in and the numbers drop.
+class Level2Turn : public BootedTest {
 protected:
     void SetUp() override {
         BootedTest::SetUp();
         open(CardScene::scene());
-        wait(2.5f);
         cards = all<CardItem>();
     }
 
-    static bool liesOn(const Node& number, const CardItem& card) {
-        return (number.position() - card.toWorld({153, 407})).length() < 0.1f;
+    static float distanceFromItsPoint(const Node& number, const CardItem& card) {
+        return (number.position() - card.toWorld({153, 407})).length();
+    }
+
+    static bool liesOn(const Node& number, const CardItem& card) { return distanceFromItsPoint(number, card) < 0.1f; }
+
+    /// Drags a number onto the middle of a card that may be moving, and lets go there.
+    void dragOnto(const Node& number, const CardItem& card) {
+        constexpr int kFrames = 6;
+        const Vec2 from = centreOf(number);
+        press(from);
+        for (int frame = 1; frame < kFrames; ++frame, step()) {
+            move(lerp(from, centreOf(card), static_cast<float>(frame) / kFrames));
+        }
+        move(centreOf(card));
+        lift();
+        step();
     }
 
     /// How far a number strays from its place in the row within a second.
@@ -27,6 +42,15 @@ protected:
     }
 
     std::vector<CardItem*> cards;
+};
+
+/// A turn whose cards and numbers have come to rest.
+class Level2 : public Level2Turn {
+protected:
+    void SetUp() override {
+        Level2Turn::SetUp();
+        wait(2.5f);
+    }
 };
 
 TEST_F(Level2, DraggingEveryNumberOntoItsCardWinsOneStar) {
@@ -125,6 +149,83 @@ TEST_F(Level2, TheFirstDealIsTheSameInEveryLaunch) {
     open(CardScene::scene());
     EXPECT_EQ(deal(), first);
 }
+
+/// A small child answers at once, while the cards still slide in: from a moment of the turn, by taps or by drags.
+class Level2EarlyAnswers : public Level2Turn, public testing::WithParamInterface<std::tuple<float, bool>> {};
+
+TEST_P(Level2EarlyAnswers, LandOnTheirCardsAndAreJudgedOnce) {
+    const auto [seconds, drags] = GetParam();
+    wait(seconds);
+    for (const CardItem* card : cards) {
+        CardScene::Number& number = numberFor(*card);
+        if (drags) {
+            dragOnto(number, *card);
+        } else {
+            tap(number);
+            tap(*card);
+        }
+        EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "rightAnswer"));
+    }
+    wait(3);
+    for (const CardItem* card : cards) EXPECT_LT(distanceFromItsPoint(numberFor(*card), *card), 0.01f);
+    EXPECT_EQ(wonStars(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Level2EarlyAnswers,
+                         testing::Combine(testing::Values(0.9f, 1.0f, 1.1f, 1.2f, 1.4f, 1.8f), testing::Bool()),
+                         [](const auto& info) {
+                             return format("%s%dms", std::get<1>(info.param) ? "Dragged" : "Tapped",
+                                           static_cast<int>(std::lround(std::get<0>(info.param) * 1000)));
+                         });
+
+/// Where two sliding cards overlap, 0.9 s into the turn: dropped or tapped there, the number of the card in front or
+/// of the one behind it.
+class Level2Overlap : public Level2Turn, public testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    /// The middle of the strip that the first two cards share.
+    Vec2 overlap() const {
+        const float half = cards[0]->width() / 2;
+        const Vec2 point{(cards[0]->position().x + half + cards[1]->position().x - half) / 2, cards[0]->position().y};
+        if (!cards[0]->holds(point) || !cards[1]->holds(point)) throw std::runtime_error("the cards do not overlap");
+        return point;
+    }
+};
+
+TEST_P(Level2Overlap, OnlyTheCardInFrontJudges) {
+    const auto [dropped, frontCardsNumber] = GetParam();
+    const CardItem& front = *cards[1];
+    CardScene::Number& number = numberFor(frontCardsNumber ? front : *cards[0]);
+    wait(0.9f);
+    if (dropped) {
+        const Vec2 background{visibleSize().width - 30, 300};
+        press(background);
+        move(background + Vec2{0, 20});
+        step();
+        lift();
+        press(centreOf(number));
+        step();
+        move(overlap());
+        lift();
+        step();
+    } else {
+        tap(number);
+        tap(overlap());
+    }
+
+    if (frontCardsNumber) {
+        EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "rightAnswer"));
+        wait(3);
+        EXPECT_TRUE(liesOn(number, front));
+    } else {
+        EXPECT_THAT(takeSounds(), ElementsAre("numTaken", "wrongAnswer"));
+        EXPECT_NEAR(swingOf(number), 5, 0.1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(At, Level2Overlap, testing::Combine(testing::Bool(), testing::Bool()), [](const auto& info) {
+    return format("%s%s", std::get<0>(info.param) ? "Dropped" : "Tapped",
+                  std::get<1>(info.param) ? "ItsNumber" : "AnotherNumber");
+});
 
 }  // namespace
 }  // namespace nimbero::test
