@@ -360,11 +360,28 @@ void BalanceScene::enableTouches() {
     if (pauseButton && (answerTooSmall || answerTooBig)) pauseButton->setEnabled(true);
 }
 
+void BalanceScene::setPanelShown(bool shown) {
+    if (Node* menu = child(kBackMenuTag)) menu->setVisible(!shown);
+    panelShown = shown;
+    if (shown) {
+        disableTouches();
+    } else if (!answerGiven) {
+        enableTouches();
+    }
+}
+
+void BalanceScene::leaveForNewTurn() {
+    isPrizeDue() ? quit() : showScreen(BalanceScene::layer());
+}
+
+void BalanceScene::replayTurn() {
+    if (turnOver && carsLeft == 0) return leaveForNewTurn();
+    isPrizeDue() ? quit() : showScreen(BalanceScene::layer(carsCount, turnNumbers));
+}
+
 void BalanceScene::showMenu() {
-    if (Node* menu = child(kBackMenuTag)) menu->setVisible(false);
-    panelShown = true;
+    setPanelShown(true);
     if (Node* panel = child(kPanelTag)) panel->run(moveBy(PauseMenuLayer::kSlideSeconds, {0, -panel->height()}));
-    disableTouches();
 }
 
 void BalanceScene::playSound() {

@@ -2,7 +2,6 @@
 
 #include "Classes/frame/MusicPlistParser.h"
 #include "Classes/frame/Screen.h"
-#include "Classes/menus/StartScene.h"
 
 namespace nimbero {
 namespace {
@@ -34,33 +33,25 @@ bool PauseMenuLayer::init() {
     return true;
 }
 
-void PauseMenuLayer::setDown(bool down) {
-    panel->run(moveBy(kSlideSeconds, {0, down ? -panel->height() : panel->height()}));
-    if (Node* backMenu = level.child(BalanceScene::kBackMenuTag)) backMenu->setVisible(!down);
-    level.panelShown = down;
-}
-
 void PauseMenuLayer::showMenu() {
-    setDown(true);
-    level.disableTouches();
+    panel->run(moveBy(kSlideSeconds, {0, -panel->height()}));
+    level.setPanelShown(true);
 }
 
 void PauseMenuLayer::hideMenu() {
-    setDown(false);
-    if (!level.answerGiven) level.enableTouches();
+    panel->run(moveBy(kSlideSeconds, {0, panel->height()}));
+    level.setPanelShown(false);
 }
 
 void PauseMenuLayer::menuCloseCallback(MenuItem& sender) {
     playEffect("menuBtn");
     switch (sender.tag()) {
-        case kBackTag: return director().replaceScene(StartScene::scene());
+        case kBackTag: return level.leaveForMenu();
         case kPlayTag:
-            if (level.turnOver) return showScreen(BalanceScene::layer());
+            if (level.isTurnOver()) return level.leaveForNewTurn();
             hideMenu();
             return level.resumeAllActions();
-        case kReplayTag:
-            if (level.turnOver && level.carsLeft == 0) return showScreen(BalanceScene::layer());
-            return showScreen(BalanceScene::layer(level.carsCount, level.turnNumbers));
+        case kReplayTag: return level.replayTurn();
         default: return;
     }
 }

@@ -19,8 +19,6 @@ public:
     void menuCloseCallback(MenuItem& sender);
 
 private:
-    void setDown(bool down);
-
     BalanceScene& level;
     Sprite* panel = nullptr;
 };
