@@ -9,7 +9,8 @@ namespace {
 constexpr int kBackTag = 0;
 constexpr int kPlayTag = 1;
 constexpr int kReplayTag = 2;
-constexpr int kPanelTag = 101;
+constexpr int kPanelZ = 1011;
+constexpr int kMenuZ = 1010;
 
 }  // namespace
 
@@ -18,7 +19,7 @@ Ref<PauseMenuLayer> PauseMenuLayer::LayerCreator(BalanceScene& level) {
 }
 
 bool PauseMenuLayer::init() {
-    panel = &addChild(atContentScale(Sprite::fromFile("000.png")), 1011, kPanelTag);
+    panel = &addChild(atContentScale(Sprite::fromFile("000.png")), kPanelZ, kPanelTag);
     panel->setPosition({width() / 2, height() + panel->height()});
     panel->setOpacity(200);
 
@@ -29,7 +30,7 @@ bool PauseMenuLayer::init() {
     };
     panel->addChild(
         Menu::create({button("Left", kBackTag, -2), button("Play", kPlayTag, 0), button("Replay", kReplayTag, 2)}),
-        1010);
+        kMenuZ);
     return true;
 }
 
