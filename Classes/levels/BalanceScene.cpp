@@ -133,12 +133,13 @@ void BalanceScene::generateNums(int variant) {
     if (turnNumbers.empty()) drawNumbers();
 
     const float third = width() / 3;
-    for (const int number : turnNumbers) {
-        const int index = static_cast<int>(numberCards.size());
+    for (int index = 0; index < static_cast<int>(turnNumbers.size()); ++index) {
+        const int number = turnNumbers[index];
         const Ref<Card> card = Card::sprite(format("num%d-%d.png", number, variant), kFirstCardTag + index, this,
                                             Card::selector(&BalanceScene::numTouchEnded), Card::kTouchInt, number);
+        if (!card) continue;  // The others can still be played.
         card->hangAbove({third / 2 + third * static_cast<float>(index) / 1.5f, height() - card->height() / 4});
-        card->setScale(height() / 5 / card->height());
+        card->setScale(scaleFor(height() / 5, card->height()));
         addChild(card, kCardZ).moveToPosition(kDropSeconds);
         numberCards.push_back(card);
     }

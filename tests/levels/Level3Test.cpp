@@ -145,6 +145,27 @@ TEST_F(Level3, ThePausePanelHoldsTheRoadAndReplaysTheSameTurnAfterCarsHaveFinish
     EXPECT_TRUE(isShowing<StartScene>());
 }
 
+TEST_F(Level3, AMissingCardIsLoggedAndTheTurnPlaysOnWithoutIt) {
+    for (const char* name : {"num2-1.png", "num2-2.png", "shadow_car.png"}) disk.hide(name);
+    boot();
+    takeErrors();
+
+    start(3, {1, 2, 3});
+    EXPECT_EQ(all<BalanceScene::Card>().size(), 2);
+    EXPECT_EQ(numberCard(3).tag(), 502);
+    EXPECT_TRUE(everyScaleIsFinite());
+
+    dropOnSquare(3);
+    EXPECT_NEAR(waitForNextScreen(), 4 + 9.3, 2 * kTwoFrames);
+    EXPECT_EQ(wonStars(), 1);
+    EXPECT_TRUE(isShowing<BalanceScene>());
+
+    const Texts errors = takeErrors();
+    for (const char* path : {"/num2-", "/shadow_car.png: "}) {
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr(path), HasSubstr("No such file or directory"))));
+    }
+}
+
 enum class Paused { WhileTheCarsCross, WhileTheStarsFall };
 
 class PausedWithAGiftDue : public Level3, public testing::WithParamInterface<std::tuple<Paused, int>> {};
