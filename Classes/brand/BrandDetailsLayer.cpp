@@ -39,7 +39,7 @@ Ref<BrandDetailsLayer> BrandDetailsLayer::getSLayer(CheckOwner& parent, SceneNam
 
 bool BrandDetailsLayer::init() {
     background = &addChild(anchored(Sprite::fromFile("hd/BG_for_Brand.jpg"), {}), 1);
-    background->setScale(std::max(width() / background->width(), height() / background->height()));
+    background->setScale(std::max(scaleFor(width(), background->width()), scaleFor(height(), background->height())));
 
     const auto back = fileButton("hd/buttons/Left", std::bind_front(&BrandDetailsLayer::menuCallBack, this));
     back->setPosition({back->width() / 2 + kBackButtonMargin, height() - back->height() / 2 - kBackButtonMargin});

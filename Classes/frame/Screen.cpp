@@ -10,6 +10,10 @@ Vec2 visibleCentre() {
     return visibleSize().centre();
 }
 
+float scaleFor(float wanted, float measured) {
+    return measured > 0 ? wanted / measured : 1;
+}
+
 Ref<Sprite> centredPicture(const std::string& name) {
     return placed(atContentScale(Sprite::fromFile(name)), visibleCentre());
 }

@@ -44,6 +44,10 @@ Ref<T> hidden(Ref<T> node) {
     return node;
 }
 
+/// The scale at which `measured` points come out as `wanted`. What measures nothing, like a picture that did not
+/// load, keeps the scale 1: no scale would show it.
+float scaleFor(float wanted, float measured);
+
 /// A picture file in the middle of the screen.
 Ref<Sprite> centredPicture(const std::string& name);
 

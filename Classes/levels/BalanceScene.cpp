@@ -15,12 +15,20 @@ constexpr int kPauseButtonTag = 1;
 constexpr int kFixedRoadTag = 10;
 constexpr int kTiltingRoadTag = 11;
 constexpr int kCarRowTag = 12;
-constexpr int kPanelTag = 101;
 constexpr int kJudgedCardTag = 111;
 constexpr int kFirstCardTag = 500;
+constexpr int kFirstNumberTag = 47;
+// What a pause holds besides the level itself. No child of this level carries the three number tags: its cards
+// are tagged from 500.
+constexpr std::array kPausedTags{kFirstNumberTag, kFirstNumberTag + 1, kFirstNumberTag + 2, kJudgedCardTag,
+                                 kTiltingRoadTag};
 constexpr int kSquareTag = 1;
 constexpr int kRoadShadowTag = 2;
 
+constexpr int kTiltingRoadZ = 10;
+constexpr int kFixedRoadZ = 12;
+constexpr int kCarRowZ = 12;
+constexpr int kForegroundZ = 13;
 constexpr int kCardZ = 50;
 constexpr int kJudgedCardZ = 102;
 constexpr int kStarZ = 103;
@@ -76,8 +84,8 @@ bool BalanceScene::init() {
     if (carsLeft == 0) carsLeft = getIntRandom(1, kMostCars);
     carsCount = carsLeft;
     const int variant = drawPictureVariant();
-    carRow =
-        &addChild(CarsLayer::layer(carsCount, variant, kCarRowArea.width, kCarRowArea.height, true), 12, kCarRowTag);
+    carRow = &addChild(CarsLayer::layer(carsCount, variant, kCarRowArea.width, kCarRowArea.height, true), kCarRowZ,
+                       kCarRowTag);
     carRow->movingCars();
     generateNums(variant);
 
@@ -94,9 +102,9 @@ void BalanceScene::addScenery() {
     Sprite& background = addChild(picture("BG_9_1.png"));
     background.setPosition({middle, height() - background.height() / 2});
 
-    Sprite& fixedRoad = addChild(anchored(picture("road1(2).png"), {1, 0}), 12, kFixedRoadTag);
+    Sprite& fixedRoad = addChild(anchored(picture("road1(2).png"), {1, 0}), kFixedRoadZ, kFixedRoadTag);
     fixedRoad.setPosition({middle + kSeamNearEnd, 0});
-    tiltingRoad = &addChild(anchored(picture("road2(2).png"), kTopLeftAnchor), 10, kTiltingRoadTag);
+    tiltingRoad = &addChild(anchored(picture("road2(2).png"), kTopLeftAnchor), kTiltingRoadZ, kTiltingRoadTag);
     tiltingRoad->setPosition({middle + kSeamFarEnd, fixedRoad.height() + 1});
 
     Sprite& shadow = tiltingRoad->addChild(anchored(picture("roadShadow.png"), kTopLeftAnchor), 1, kRoadShadowTag);
@@ -107,7 +115,7 @@ void BalanceScene::addScenery() {
     answerSquare->setPosition({1.25f * answerSquare->width(), tiltingRoad->height() - answerSquare->height() / 4});
     answerSquare->setOpacity(200);
 
-    Sprite& foreground = addChild(picture("FG_01.png"), 13);
+    Sprite& foreground = addChild(picture("FG_01.png"), kForegroundZ);
     foreground.setPosition({middle, foreground.height() / 2});
 }
 
@@ -125,12 +133,13 @@ void BalanceScene::generateNums(int variant) {
     if (turnNumbers.empty()) drawNumbers();
 
     const float third = width() / 3;
-    for (const int number : turnNumbers) {
-        const int index = static_cast<int>(numberCards.size());
+    for (int index = 0; index < static_cast<int>(turnNumbers.size()); ++index) {
+        const int number = turnNumbers[index];
         const Ref<Card> card = Card::sprite(format("num%d-%d.png", number, variant), kFirstCardTag + index, this,
                                             Card::selector(&BalanceScene::numTouchEnded), Card::kTouchInt, number);
+        if (!card) continue;  // The others can still be played.
         card->hangAbove({third / 2 + third * static_cast<float>(index) / 1.5f, height() - card->height() / 4});
-        card->setScale(height() / 5 / card->height());
+        card->setScale(scaleFor(height() / 5, card->height()));
         addChild(card, kCardZ).moveToPosition(kDropSeconds);
         numberCards.push_back(card);
     }
@@ -339,7 +348,7 @@ void BalanceScene::showMenuOnLevelDone() {
 }
 
 void BalanceScene::forPausableNodes(void (Node::*change)()) {
-    for (const int tag : {47, 48, 49, kJudgedCardTag, kTiltingRoadTag}) {
+    for (const int tag : kPausedTags) {
         if (Node* node = child(tag)) std::invoke(change, node);
     }
     std::invoke(change, this);
@@ -360,11 +369,29 @@ void BalanceScene::enableTouches() {
     if (pauseButton && (answerTooSmall || answerTooBig)) pauseButton->setEnabled(true);
 }
 
+void BalanceScene::setPanelShown(bool shown) {
+    if (Node* menu = child(kBackMenuTag)) menu->setVisible(!shown);
+    panelShown = shown;
+    if (shown) {
+        disableTouches();
+    } else if (!answerGiven) {
+        enableTouches();
+    }
+}
+
+void BalanceScene::leaveForNewTurn() {
+    isPrizeDue() ? quit() : showScreen(BalanceScene::layer());
+}
+
+void BalanceScene::replayTurn() {
+    if (turnOver && carsLeft == 0) return leaveForNewTurn();
+    isPrizeDue() ? quit() : showScreen(BalanceScene::layer(carsCount, turnNumbers));
+}
+
 void BalanceScene::showMenu() {
-    if (Node* menu = child(kBackMenuTag)) menu->setVisible(false);
-    panelShown = true;
-    if (Node* panel = child(kPanelTag)) panel->run(moveBy(PauseMenuLayer::kSlideSeconds, {0, -panel->height()}));
-    disableTouches();
+    setPanelShown(true);
+    if (Node* panel = child(PauseMenuLayer::kPanelTag))
+        panel->run(moveBy(PauseMenuLayer::kSlideSeconds, {0, -panel->height()}));
 }
 
 void BalanceScene::playSound() {

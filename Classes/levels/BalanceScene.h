@@ -56,13 +56,19 @@ public:
     void resumeAllActions();
     void disableTouches() { setTouchEnabled(false); }
     void enableTouches();
+    /// While the panel is down, the back button is hidden, touches are off and the turn does not end.
+    void setPanelShown(bool shown);
+    bool isTurnOver() const { return turnOver; }
+    // The panel's ways out. Like the back button, each opens the gift box instead when a prize is due.
+    void leaveForMenu() { goBack(adOnLeave); }
+    void leaveForNewTurn();
+    /// The same turn again, unless it has been played out.
+    void replayTurn();
     void showMenu();
     void playSound();
     static Vec2 randomPoint();
 
 private:
-    friend class PauseMenuLayer;
-
     void addScenery();
     void drawNumbers();
     Vec2 answerPoint() const;

@@ -34,12 +34,12 @@ bool BaseTouchSprite::init(const std::string& file, NumberColorEnum /*colour*/, 
 }
 
 bool BaseTouchSprite::initWithTexture(const std::string& file, Node* receiver, Selector ended, int integer) {
-    return setUp(textures().find(file), receiver, nullptr, ended, integer);
+    return setUp(textures().load(file), receiver, nullptr, ended, integer);
 }
 
 bool BaseTouchSprite::initWithTexture(const std::string& file, NumberColorEnum /*colour*/, Node* receiver,
                                       Selector began, Selector ended, int integer) {
-    return setUp(textures().find(file), receiver, began, ended, integer);
+    return setUp(textures().load(file), receiver, began, ended, integer);
 }
 
 bool BaseTouchSprite::setUp(const Ref<Texture>& picture, Node* receiver, Selector began, Selector ended, int integer) {

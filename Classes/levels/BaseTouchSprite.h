@@ -22,7 +22,9 @@ public:
 
     static Ref<BaseTouchSprite> sprite(const std::string& file, Node* target, Selector ended, int touchInt);
 
-    // `init` loads the picture; `initWithTexture` needs it in the texture cache. On false nothing is set.
+    // `init` loads the picture; `initWithTexture` takes it from the texture cache, where the boot screen has put it,
+    // and loads it only when it is not there. False, with the path and the reason logged, when there is no picture;
+    // then nothing is set.
     bool init(const std::string& file, Node* receiver, Selector ended, int integer);
     bool init(const std::string& file, NumberColorEnum colour, Node* receiver, Selector ended, int integer);
     bool init(const std::string& file, NumberColorEnum colour, Node* receiver, Selector began, Selector ended,

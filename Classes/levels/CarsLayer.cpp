@@ -52,13 +52,14 @@ const std::vector<RoadPlace>& roadPlacesOf(const std::string& picture) {
 
 float loneCarScale(const Sprite& car, const std::string& name) {
     const Size screen = visibleSize();
-    return name == "car_1-2.png" ? 0.6f * screen.height / car.height() : 0.9f * screen.width / car.width();
+    return name == "car_1-2.png" ? scaleFor(0.6f * screen.height, car.height())
+                                 : scaleFor(0.9f * screen.width, car.width());
 }
 
 void addShadow(Sprite& car, const std::string& name) {
     Sprite& shadow = car.addChild(Sprite::fromFile("shadow_car.png"), -1, kCarShadowTag);
     shadow.setPosition({car.width() / 2, shadow.height() / 2});
-    if (name != "car_2-2.png") shadow.setScaleX(car.width() / shadow.width());
+    if (name != "car_2-2.png") shadow.setScaleX(scaleFor(car.width(), shadow.width()));
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ std::vector<CarsLayer::Cell> CarsLayer::grid(int count, Size area) {
 
 void CarsLayer::addGridCar(const std::string& name, const Cell& cell) {
     const Ref<Sprite> car = placed(Sprite::fromFile(name), {-cell.width, cell.centre.y});
-    car->setScale(carsCount == 1 ? loneCarScale(*car, name) : (cell.width - kCellMargin) / car->width());
+    car->setScale(carsCount == 1 ? loneCarScale(*car, name) : scaleFor(cell.width - kCellMargin, car->width()));
     addCar(car, 1, {cell.tag, name, cell.centre, 0, 0});
 }
 
@@ -186,7 +187,7 @@ void CarsLayer::playPoofSound() {
 void CarsLayer::moveToCenter(Node& node) {
     playEffect("playerWin");
     node.run(moveTo(kFlightSeconds, visibleCentre()));
-    node.run(scaleTo(kFlightSeconds, visibleSize().height / node.height()));
+    node.run(scaleTo(kFlightSeconds, scaleFor(visibleSize().height, node.height())));
 }
 
 }  // namespace nimbero

@@ -15,7 +15,7 @@ Ref<DraggableNumItemSprite> DraggableNumItemSprite::sprite(const std::string& fi
 
 bool DraggableNumItemSprite::init(const std::string& file, int tag, Node* receiver, Selector ended, int integer,
                                   int number) {
-    initWithTexture(file, receiver, ended, integer);
+    if (!initWithTexture(file, receiver, ended, integer)) return false;
     setTagAndNumber(tag, number);
     return true;
 }

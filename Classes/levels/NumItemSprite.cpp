@@ -33,13 +33,13 @@ Ref<NumItemSprite> NumItemSprite::spriteWithTexture(const std::string& name, int
 }
 
 bool NumItemSprite::init(const std::string& name, int number, Node* receiver, Selector ended, int integer) {
-    BaseTouchSprite::init(name, receiver, ended, integer);
+    if (!BaseTouchSprite::init(name, receiver, ended, integer)) return false;
     setTag(number);
     return true;
 }
 
 bool NumItemSprite::initWithTexture(const std::string& name, int number, Node* receiver, Selector ended, int integer) {
-    BaseTouchSprite::initWithTexture(name, receiver, ended, integer);
+    if (!BaseTouchSprite::initWithTexture(name, receiver, ended, integer)) return false;
     setTag(number);
     return true;
 }

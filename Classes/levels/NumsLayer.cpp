@@ -1,6 +1,7 @@
 #include "Classes/levels/NumsLayer.h"
 
 #include "Classes/frame/MusicPlistParser.h"
+#include "Classes/frame/Screen.h"
 #include "Classes/levels/MainScene.h"
 #include "Classes/levels/Motions.h"
 #include "Classes/levels/Stars.h"
@@ -27,18 +28,20 @@ bool NumsLayer::containsIntArg(int value, const std::vector<int>& values) {
 bool NumsLayer::init(int answer, int variant) {
     validNum = answer;
     const Size cell = size() * 0.25f;
-    float x = cell.width / 2 + kRowShift;
-    for (const int number : chooseNumbers()) {
+    const std::vector<int> numbers = chooseNumbers();
+    for (int place = 0; place < static_cast<int>(numbers.size()); ++place) {
+        const int number = numbers[place];
         const auto numeral = NumItemSprite::spriteWithTexture(format("num%d-%d.png", number, variant), number, this,
                                                               BaseTouchSprite::selector(&NumsLayer::numClickCallback),
                                                               BaseTouchSprite::kTouchInt);
-        numeral->setScale(cell.height / numeral->height());
+        if (!numeral) continue;  // The others can still be played.
+        const float x = cell.width * (static_cast<float>(place) + 0.5f) + kRowShift;
+        numeral->setScale(scaleFor(cell.height, numeral->height()));
         numeral->setPosition({x, height() + cell.height / 2 + kDropHeight});
         numeral->setPositionToMove({x, height() - 0.7f * cell.height});
         numeral->setCenterPosition(size().centre());
         numerals.push_back(numeral);
-        addChild(numeral, static_cast<int>(numerals.size()));
-        x += cell.width;
+        addChild(numeral, place + 1);
     }
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "Classes/frame/MusicPlistParser.h"
 #include "Classes/frame/Screen.h"
-#include "Classes/menus/StartScene.h"
 
 namespace nimbero {
 namespace {
@@ -10,7 +9,8 @@ namespace {
 constexpr int kBackTag = 0;
 constexpr int kPlayTag = 1;
 constexpr int kReplayTag = 2;
-constexpr int kPanelTag = 101;
+constexpr int kPanelZ = 1011;
+constexpr int kMenuZ = 1010;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ Ref<PauseMenuLayer> PauseMenuLayer::LayerCreator(BalanceScene& level) {
 }
 
 bool PauseMenuLayer::init() {
-    panel = &addChild(atContentScale(Sprite::fromFile("000.png")), 1011, kPanelTag);
+    panel = &addChild(atContentScale(Sprite::fromFile("000.png")), kPanelZ, kPanelTag);
     panel->setPosition({width() / 2, height() + panel->height()});
     panel->setOpacity(200);
 
@@ -30,37 +30,29 @@ bool PauseMenuLayer::init() {
     };
     panel->addChild(
         Menu::create({button("Left", kBackTag, -2), button("Play", kPlayTag, 0), button("Replay", kReplayTag, 2)}),
-        1010);
+        kMenuZ);
     return true;
 }
 
-void PauseMenuLayer::setDown(bool down) {
-    panel->run(moveBy(kSlideSeconds, {0, down ? -panel->height() : panel->height()}));
-    if (Node* backMenu = level.child(BalanceScene::kBackMenuTag)) backMenu->setVisible(!down);
-    level.panelShown = down;
-}
-
 void PauseMenuLayer::showMenu() {
-    setDown(true);
-    level.disableTouches();
+    panel->run(moveBy(kSlideSeconds, {0, -panel->height()}));
+    level.setPanelShown(true);
 }
 
 void PauseMenuLayer::hideMenu() {
-    setDown(false);
-    if (!level.answerGiven) level.enableTouches();
+    panel->run(moveBy(kSlideSeconds, {0, panel->height()}));
+    level.setPanelShown(false);
 }
 
 void PauseMenuLayer::menuCloseCallback(MenuItem& sender) {
     playEffect("menuBtn");
     switch (sender.tag()) {
-        case kBackTag: return director().replaceScene(StartScene::scene());
+        case kBackTag: return level.leaveForMenu();
         case kPlayTag:
-            if (level.turnOver) return showScreen(BalanceScene::layer());
+            if (level.isTurnOver()) return level.leaveForNewTurn();
             hideMenu();
             return level.resumeAllActions();
-        case kReplayTag:
-            if (level.turnOver && level.carsLeft == 0) return showScreen(BalanceScene::layer());
-            return showScreen(BalanceScene::layer(level.carsCount, level.turnNumbers));
+        case kReplayTag: return level.replayTurn();
         default: return;
     }
 }

@@ -8,6 +8,8 @@ namespace nimbero {
 class PauseMenuLayer : public Layer {
 public:
     static constexpr float kSlideSeconds = 0.3f;
+    /// The panel's picture, which slides.
+    static constexpr int kPanelTag = 101;
 
     explicit PauseMenuLayer(BalanceScene& level) : level(level) {}
 
@@ -19,8 +21,6 @@ public:
     void menuCloseCallback(MenuItem& sender);
 
 private:
-    void setDown(bool down);
-
     BalanceScene& level;
     Sprite* panel = nullptr;
 };

@@ -202,6 +202,20 @@ TEST_F(BrandOverlay, WithoutChildPhotosThereIsNoWishAndShortContentStaysAtTheTop
     EXPECT_NEAR(labels[0]->toWorld({0, labels[0]->height()}).y, 620, 0.01);
 }
 
+TEST_F(BrandOverlay, AMissingBackgroundIsLoggedAndTheContentStillShows) {
+    disk.hide("BG_for_Brand.jpg");
+    boot();
+    Dictionary content;
+    content.set("Adress", "Lane");
+    files().writeDictionary(BrandContent::path(), content);
+    auto& menu = screen<StartScene>();
+    menu.addChild(BrandDetailsLayer::getSLayer(menu, SceneName::MainMenu), 100);
+
+    EXPECT_TRUE(everyScaleIsFinite());
+    EXPECT_TRUE(showsText("Lane"));
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("/BG_for_Brand.jpg: No such file or directory")));
+}
+
 TEST_F(BrandOverlay, AStrokeOutlinesASpriteAndLeavesItAsItWas) {
     const Ref<Sprite> sprite = Sprite::fromFile("hd/brand/BG.jpg");
     sprite->setAnchor({});

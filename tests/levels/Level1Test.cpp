@@ -184,6 +184,40 @@ TEST_F(Level1, ANumeralCanShowItselfAndMoveOn) {
     }
 }
 
+TEST_F(Level1, MissingPicturesAreLoggedAndTheTurnPlaysOnWithoutThem) {
+    for (const char* name : {"num2-1.png", "num2-2.png", "car_3-1.png", "car_3-2.png", "old_num_3.png"}) {
+        disk.hide(name);
+    }
+    boot();
+    takeErrors();
+
+    // Three cars, and a wrong answer 2 that cannot be shown.
+    int turns = 0;
+    do {
+        ASSERT_LT(turns++, 50);
+        startWith(3);
+    } while (all<NumItemSprite>().size() == 3);
+    for (const NumItemSprite* choice : all<NumItemSprite>()) EXPECT_NEAR(choice->height() * choice->scale(), 160, 0.1);
+    EXPECT_TRUE(everyScaleIsFinite());
+
+    tap(numeral(true));
+    EXPECT_EQ(wonStars(), 1);
+    const std::weak_ptr<Node> turn = director().runningScene()->weak_from_this();
+    bool finite = true;
+    waitUntil([&] {
+        finite = finite && everyScaleIsFinite();
+        return turn.expired();
+    });
+    EXPECT_TRUE(finite);
+    EXPECT_TRUE(isShowing<MainScene>());
+
+    // Each missing picture that the turn asked for: the numeral and the cars are of its own variant.
+    const Texts errors = takeErrors();
+    for (const char* path : {"/num2-", "/car_3-", "/old_num_3.png: "}) {
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr(path), HasSubstr("No such file or directory"))));
+    }
+}
+
 TEST_F(Level1, TheStarStripColoursItsBoxesFromTheFirst) {
     stored::wonStarsCount.set(2);
     open(StarLayer::LayerCreator(100, 50, StarPositionEnum::BottomCentre, StarAligmentEmun::Column));

@@ -2,6 +2,7 @@
 
 #include "Classes/levels/PauseMenuLayer.h"
 #include "Classes/levels/Stars.h"
+#include "Classes/prizes/PrizeLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace nimbero::test {
@@ -30,6 +31,12 @@ protected:
         wait(0.3f);
         return *panel;
     }
+
+    static bool starsFall() {
+        return std::ranges::any_of(all<Sprite>(), [](const Sprite* sprite) { return sprite->z() == 103; });
+    }
+
+    static Node& panelButton(PauseMenuLayer& panel, int tag) { return at(*all<Menu>(panel).at(0), {tag}); }
 };
 
 TEST_F(Level3, DealsThreeDifferentCardsWithTheAnswerAmongThem) {
@@ -137,6 +144,67 @@ TEST_F(Level3, ThePausePanelHoldsTheRoadAndReplaysTheSameTurnAfterCarsHaveFinish
     tap(at(*all<Menu>(pause(screen<BalanceScene>())).at(0), {0}));
     EXPECT_TRUE(isShowing<StartScene>());
 }
+
+TEST_F(Level3, AMissingCardIsLoggedAndTheTurnPlaysOnWithoutIt) {
+    for (const char* name : {"num2-1.png", "num2-2.png", "shadow_car.png"}) disk.hide(name);
+    boot();
+    takeErrors();
+
+    start(3, {1, 2, 3});
+    EXPECT_EQ(all<BalanceScene::Card>().size(), 2);
+    EXPECT_EQ(numberCard(3).tag(), 502);
+    EXPECT_TRUE(everyScaleIsFinite());
+
+    dropOnSquare(3);
+    EXPECT_NEAR(waitForNextScreen(), 4 + 9.3, 2 * kTwoFrames);
+    EXPECT_EQ(wonStars(), 1);
+    EXPECT_TRUE(isShowing<BalanceScene>());
+
+    const Texts errors = takeErrors();
+    for (const char* path : {"/num2-", "/shadow_car.png: "}) {
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr(path), HasSubstr("No such file or directory"))));
+    }
+}
+
+enum class Paused { WhileTheCarsCross, WhileTheStarsFall };
+
+class PausedWithAGiftDue : public Level3, public testing::WithParamInterface<std::tuple<Paused, int>> {};
+
+void PrintTo(Paused paused, std::ostream* out) {
+    *out << (paused == Paused::WhileTheCarsCross ? "while the cars cross" : "while the stars fall");
+}
+
+std::string nameOfCase(const testing::TestParamInfo<PausedWithAGiftDue::ParamType>& info) {
+    const bool crossing = std::get<Paused>(info.param) == Paused::WhileTheCarsCross;
+    return std::string(crossing ? "Crossing" : "Raining") +
+           std::array{"Back", "Play", "Replay"}.at(std::get<int>(info.param));
+}
+
+// The fifth star has been won. Every turn that a button leads to is played on, and must not count a sixth.
+TEST_P(PausedWithAGiftDue, EveryButtonOfThePanelLeadsToTheGift) {
+    const auto [paused, button] = GetParam();
+    stored::wonStarsCount.set(kStarsPerPrize - 1);
+    BalanceScene& level = start(2, {1, 2, 3});
+    const std::weak_ptr<Node> turn = level.weak_from_this();
+    dropOnSquare(2);
+    waitUntil(isPrizeDue);
+    if (paused == Paused::WhileTheStarsFall) waitUntil(starsFall);
+
+    tap(panelButton(pause(level), button));
+    if (turn.expired() && isShowing<BalanceScene>()) winTurn();
+    int most = wonStars();
+    waitUntil([&] {
+        most = std::max(most, wonStars());
+        return isShowing<PrizeLayer>() || isShowing<StartScene>() || most > kStarsPerPrize;
+    });
+    EXPECT_TRUE(isShowing<PrizeLayer>());
+    EXPECT_LE(most, kStarsPerPrize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, PausedWithAGiftDue,
+                         testing::Combine(testing::Values(Paused::WhileTheCarsCross, Paused::WhileTheStarsFall),
+                                          testing::Values(0, 1, 2)),
+                         nameOfCase);
 
 }  // namespace
 }  // namespace nimbero::test

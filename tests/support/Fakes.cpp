@@ -1,7 +1,9 @@
 #include "tests/support/Fakes.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace nimbero::test {
 
@@ -72,8 +74,17 @@ Status FaultyDisk::remove(const std::string& path) {
     return fails() ? Failure{"planned fault"} : Disk::remove(path);
 }
 
+bool FaultyDisk::isHidden(const std::string& path) const {
+    return hidden_.contains(fs::path(path).filename().string());
+}
+
+bool FaultyDisk::exists(const std::string& path) const {
+    return !isHidden(path) && Disk::exists(path);
+}
+
 engine::Result<std::string> FaultyDisk::read(const std::string& path) const {
     ++reads_;
+    if (isHidden(path)) return Failure{std::generic_category().message(ENOENT)};
     return Disk::read(path);
 }
 

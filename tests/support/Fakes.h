@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class FaultyDisk : public engine::Disk {
 public:
     enum class Fault { FailOnce, StopDead };
 
+    /// Every file of this name, in whatever folder, is missing from then on. Before the launch, since the workers
+    /// that decode pictures read the list.
+    void hide(const std::string& fileName) { hidden_.insert(fileName); }
+
     /// `step` counts the changes to come from 1.
     void plan(Fault fault, int step);
     void mend() { plan(Fault::FailOnce, 0); }
@@ -51,17 +56,20 @@ public:
     engine::Status sync(const std::string& path) override;
     engine::Status rename(const std::string& from, const std::string& to) override;
     engine::Status remove(const std::string& path) override;
+    bool exists(const std::string& path) const override;
     engine::Result<std::string> read(const std::string& path) const override;
 
     int reads() const { return reads_; }
 
 private:
     bool fails();
+    bool isHidden(const std::string& path) const;
 
     Fault fault_ = Fault::FailOnce;
     int failAt_ = 0;
     int steps_ = 0;
     mutable std::atomic<int> reads_ = 0;
+    std::set<std::string, std::less<>> hidden_;
 };
 
 /// Effects are recorded by the stem of their file, which is their key.

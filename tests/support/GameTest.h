@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "Classes/frame/Stored.h"
@@ -30,6 +31,11 @@ inline constexpr float kTwoFrames = 2.1f * Engine::kStepSeconds;
 
 MATCHER_P2(IsAt, x, y, "") {
     return std::abs(arg.x - x) < 0.1 && std::abs(arg.y - y) < 0.1;
+}
+
+/// No node of the running scene is scaled by an infinite or undefined factor.
+inline bool everyScaleIsFinite() {
+    return std::ranges::all_of(Game::all<Node>(), [](const Node* node) { return std::isfinite(node->scale()); });
 }
 
 /// A test fails on any logged error that it has not taken with `takeErrors`. With NIMBERO_PICTURES set to a folder,
