@@ -47,13 +47,17 @@ void PauseMenuLayer::hideMenu() {
 void PauseMenuLayer::menuCloseCallback(MenuItem& sender) {
     playEffect("menuBtn");
     switch (sender.tag()) {
-        case kBackTag: return level.leaveForMenu();
+        case kBackTag: level.leaveForMenu(); break;
         case kPlayTag:
-            if (level.isTurnOver()) return level.leaveForNewTurn();
-            hideMenu();
-            return level.resumeAllActions();
-        case kReplayTag: return level.replayTurn();
-        default: return;
+            if (level.isTurnOver()) {
+                level.leaveForNewTurn();
+            } else {
+                hideMenu();
+                level.resumeAllActions();
+            }
+            break;
+        case kReplayTag: level.replayTurn(); break;
+        default: break;
     }
 }
 
