@@ -70,7 +70,7 @@ public:
     /// engine, or once it has begun to end, the call is dropped.
     static void post(std::function<void()> call);
 
-    bool hasApplication() const { return application_ != nullptr; }
+    Application* application() const { return application_.get(); }
     void setApplication(std::unique_ptr<Application> application) { application_ = std::move(application); }
 
     /// Launches the application and lets its first scene enter.

@@ -10,18 +10,19 @@
 
 using namespace nimbero;
 
-void nimbero::createApplication() {
+void nimbero::createApplication(const LaunchOptions& options) {
     platform().java.callStatic({JniAdHelper::kActivityClass, "onCreate", "()V"}, {});
-    if (!Engine::current().hasApplication()) {
+    if (!Engine::current().application()) {
         Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeAppInit(nullptr, nullptr);
     }
+    auto* app = dynamic_cast<NimberoApp*>(Engine::current().application());
+    if (app && options.brandKey) app->setFirstHandOver(LogoLoadScreen::HandOver::ToBrandKeyScreen);
 }
 
 extern "C" {
 
 int nimberoRun(const LaunchOptions& options) {
-    if (options.brandKey) LogoLoadScreen::leadToBrandKeyScreenOnce();
-    const Status ran = runHost(options.host, createApplication);
+    const Status ran = runHost(options.host, [&options] { createApplication(options); });
     if (!ran) std::fprintf(stderr, "nimbero: %s\n", ran.reason().c_str());
     return ran ? EXIT_SUCCESS : EXIT_FAILURE;
 }
