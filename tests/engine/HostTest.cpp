@@ -29,7 +29,7 @@ protected:
         BootedTest::SetUp();
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // What the window said of itself as it opened.
-        counter = &director().runningScene()->addChild(std::make_shared<StepCounter>());
+        director().runningScene()->addChild(counter);
         counter->schedule(&StepCounter::count);
         loop.emplace(Engine::current(), frames);
     }
@@ -76,7 +76,7 @@ protected:
     float xOf(int order) { return centreOf(menuCard(order)).x; }
 
     SteppedFrames frames;
-    StepCounter* counter = nullptr;
+    Ref<StepCounter> counter = std::make_shared<StepCounter>();  // Kept when a tap leaves the menu.
     std::optional<HostLoop> loop;
 };
 
