@@ -1,8 +1,16 @@
 #include "engine/Engine.h"
 
+#include <mutex>
 #include <utility>
 
 namespace engine {
+namespace {
+
+// Other threads reach the engine only here, and only while they hold the lock.
+std::mutex postLock;
+Engine* postedTo = nullptr;
+
+}  // namespace
 
 Engine* Engine::current_ = nullptr;
 
@@ -16,11 +24,20 @@ Engine::Engine(Platform machine)
       audio(files, platform.sound),
       input(director) {
     current_ = this;
+    {
+        const std::lock_guard lock(postLock);
+        postedTo = this;
+    }
     const Size frame = platform.window.pixelSize();
     director.setView({"", frame, frame});
 }
 
 Engine::~Engine() {
+    {
+        const std::lock_guard lock(postLock);
+        postedTo = nullptr;
+        posted_.clear();
+    }
     // The game's objects go first, while the services that their last steps use are still there.
     director.clearStage();
     http.abandonAll();
@@ -40,9 +57,24 @@ void Engine::step(float seconds) {
     if (!director.isAnimating()) return;
     textures.deliverAnswers();
     http.deliverReplies();
+    deliverPosted();
     input.step(seconds);
     director.scheduler().step(seconds);
     director.changeScene();
+}
+
+void Engine::post(std::function<void()> call) {
+    const std::lock_guard lock(postLock);
+    if (postedTo) postedTo->posted_.push_back(std::move(call));
+}
+
+void Engine::deliverPosted() {
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard lock(postLock);
+        calls.swap(posted_);
+    }
+    for (const std::function<void()>& call : calls) call();
 }
 
 void Engine::enterBackground() {

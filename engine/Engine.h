@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -64,12 +66,17 @@ public:
 
     static Engine& current() { return *current_; }
 
-    bool hasApplication() const { return application_ != nullptr; }
+    /// Has `call` made on the main thread at the start of the next step. Any thread may ask at any time; without an
+    /// engine, or once it has begun to end, the call is dropped.
+    static void post(std::function<void()> call);
+
+    Application* application() const { return application_.get(); }
     void setApplication(std::unique_ptr<Application> application) { application_ = std::move(application); }
 
     /// Launches the application and lets its first scene enter.
     bool launch();
-    /// One frame of the game: replies, tilt, actions, timers, and then the change of scene if one was asked for.
+    /// One frame of the game: replies and posted calls, tilt, actions, timers, and then the change of scene if one was
+    /// asked for.
     void step(float seconds = kStepSeconds);
     void enterBackground();
     void enterForeground();
@@ -89,7 +96,10 @@ public:
 private:
     static Engine* current_;
 
+    void deliverPosted();
+
     std::unique_ptr<Application> application_;
+    std::vector<std::function<void()>> posted_;  // Guarded by the lock of `post`.
     bool inBackground_ = false;
 };
 

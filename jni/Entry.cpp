@@ -10,18 +10,19 @@
 
 using namespace nimbero;
 
-void nimbero::createApplication() {
+void nimbero::createApplication(const LaunchOptions& options) {
     platform().java.callStatic({JniAdHelper::kActivityClass, "onCreate", "()V"}, {});
-    if (!Engine::current().hasApplication()) {
+    if (!Engine::current().application()) {
         Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeAppInit(nullptr, nullptr);
     }
+    auto* app = dynamic_cast<NimberoApp*>(Engine::current().application());
+    if (app && options.brandKey) app->setFirstHandOver(LogoLoadScreen::HandOver::ToBrandKeyScreen);
 }
 
 extern "C" {
 
 int nimberoRun(const LaunchOptions& options) {
-    if (options.brandKey) LogoLoadScreen::leadToBrandKeyScreenOnce();
-    const Status ran = runHost(options.host, createApplication);
+    const Status ran = runHost(options.host, [&options] { createApplication(options); });
     if (!ran) std::fprintf(stderr, "nimbero: %s\n", ran.reason().c_str());
     return ran ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -37,17 +38,20 @@ JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeAppI
     NimberoApp::install();
 }
 
-// These two may come on any thread, so they touch no state of the game.
+// These two come on whatever thread the Java part likes, at any time, so their work waits for the main thread's next
+// step, and is dropped when no engine runs.
 
 JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeOnAdClosed(JNIEnv* /*env*/,
                                                                                        jobject /*activity*/) {
-    logInfo("The full-screen ad has closed");
+    Engine::post([] { logInfo("The full-screen ad has closed"); });
 }
 
 JNIEXPORT void JNICALL Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeCloseAdButtonClick(JNIEnv* /*env*/,
                                                                                                jobject /*activity*/) {
-    logInfo("called Java_by_tovimark_PellowickLernNimbero_Nimbero_closeAdButtonClick");
-    NativeInterface::sendAnalytics("AdMob close button");
+    Engine::post([] {
+        logInfo("called Java_by_tovimark_PellowickLernNimbero_Nimbero_closeAdButtonClick");
+        NativeInterface::sendAnalytics("AdMob close button");
+    });
 }
 
 // The engine's log and key-value store, for the Java part.

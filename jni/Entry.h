@@ -12,7 +12,8 @@ struct LaunchOptions {
 };
 
 /// Has the Java part create the activity, which calls the app-init entry; without a Java part, calls that directly.
-void createApplication();
+/// Then hands the application the launcher's wishes.
+void createApplication(const LaunchOptions& options = {});
 
 }  // namespace nimbero
 

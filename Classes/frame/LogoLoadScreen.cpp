@@ -21,8 +21,6 @@ constexpr int kAdFreeMinutes = 30;
 constexpr int kMainPictureTag = 1;
 constexpr Color kFooterColor{102, 76, 43};
 
-bool brandKeyScreenWanted = false;
-
 /// Shrinks a picture that overflows the screen; its height is measured with a quarter added.
 float brandPictureScale(Size picture) {
     const Size screen = visibleSize();
@@ -34,12 +32,8 @@ float brandPictureScale(Size picture) {
 
 }  // namespace
 
-Ref<LogoLoadScreen> LogoLoadScreen::create(Update update) {
-    return initialised(std::make_shared<LogoLoadScreen>(update));
-}
-
-void LogoLoadScreen::leadToBrandKeyScreenOnce() {
-    brandKeyScreenWanted = true;
+Ref<LogoLoadScreen> LogoLoadScreen::create(Update update, HandOver handOver) {
+    return initialised(std::make_shared<LogoLoadScreen>(update, handOver));
 }
 
 bool LogoLoadScreen::init() {
@@ -157,7 +151,7 @@ void LogoLoadScreen::finish(bool& step) {
     if (!timerDone || !texturesDone || !updateDone || !customAdDone) return;
 
     requestFullScreenAd(AdType::AtStart);
-    if (std::exchange(brandKeyScreenWanted, false)) {
+    if (handOver == HandOver::ToBrandKeyScreen) {
         showScreen(BrandKeyEnterLayer::create());
     } else {
         director().replaceScene(StartScene::scene());

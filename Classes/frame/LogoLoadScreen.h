@@ -12,12 +12,12 @@ class LogoLoadScreen : public ColorLayer {
 public:
     /// The boot that follows a restore must not run into the same failing update again.
     enum class Update { Check, Skip };
+    /// The brand-key screen is only ever asked for by the launcher.
+    enum class HandOver { ToMainMenu, ToBrandKeyScreen };
 
-    explicit LogoLoadScreen(Update update) : ColorLayer(kBlack), update(update) {}
+    LogoLoadScreen(Update update, HandOver handOver) : ColorLayer(kBlack), update(update), handOver(handOver) {}
 
-    static Ref<LogoLoadScreen> create(Update update = Update::Check);
-    /// Makes the next hand-over, and only that one, open the brand-key screen in place of the main menu.
-    static void leadToBrandKeyScreenOnce();
+    static Ref<LogoLoadScreen> create(Update update = Update::Check, HandOver handOver = HandOver::ToMainMenu);
 
     bool init();
     void onEntered() override;
@@ -41,6 +41,7 @@ private:
     void finish(bool& step);
 
     Update update;
+    HandOver handOver;
     int loadedCount = 0;
     int requestedCount = 0;
     bool texturesDone = false;

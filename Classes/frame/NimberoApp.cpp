@@ -37,7 +37,7 @@ bool NimberoApp::onLaunch() {
     stored::receivedPrizeCount.store(0);
     if (stored::firstStartMinute.get() == 0) stored::firstStartMinute.store(secondsSince1970() / 60);
 
-    const Ref<Scene> boot = Scene::holding(LogoLoadScreen::create());
+    const Ref<Scene> boot = Scene::holding(LogoLoadScreen::create(LogoLoadScreen::Update::Check, firstHandOver));
     audio().setMusicVolume(kLaunchMusicVolume);
     director().replaceScene(boot);
     NativeInterface::sendAnalytics("Nimbero Start App");

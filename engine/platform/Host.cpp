@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/ImageFile.h"
@@ -14,7 +13,7 @@
 namespace engine {
 namespace {
 
-using Time = std::chrono::steady_clock;
+using Time = FrameClock::Time;
 using namespace std::chrono_literals;
 
 constexpr Time::duration kStep = Time::duration(1s) / Engine::kStepsPerSecond;
@@ -37,7 +36,7 @@ Language systemLanguage() {
     return Language::English;
 }
 
-/// The device's accelerometer where it has one, else the left and right arrow keys.
+/// The device's accelerometer where it has one, else the left and right arrow keys, as their events tell.
 class TiltSensor {
 public:
     TiltSensor() {
@@ -47,43 +46,59 @@ public:
         }
     }
 
+    void key(SDL_Scancode key, bool down) {
+        if (key == SDL_SCANCODE_LEFT) left_ = down;
+        if (key == SDL_SCANCODE_RIGHT) right_ = down;
+    }
+
     float lean() const {
         float push = 0;  // What holds the device up pushes against its lean.
         if (sensor_ && SDL_SensorGetData(sensor_.get(), &push, 1) == 0) return -push / SDL_STANDARD_GRAVITY;
-        const Uint8* keys = SDL_GetKeyboardState(nullptr);
-        return kArrowKeyTilt * static_cast<float>(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
+        return kArrowKeyTilt * (static_cast<float>(right_) - static_cast<float>(left_));
     }
 
 private:
     std::unique_ptr<SDL_Sensor, decltype(&SDL_SensorClose)> sensor_{nullptr, SDL_SensorClose};
+    bool left_ = false;
+    bool right_ = false;
 };
 
-/// Events in, sixty steps a second, and a picture out whenever it differs from the last.
-class Loop {
+void setIcon(Window& window, const Disk& disk, const std::string& path) {
+    const Result<std::string> bytes = disk.read(path);
+    if (!bytes) return;
+    if (const Result<Image> icon = decodeImage(*bytes)) window.setIcon(*icon);
+}
+
+}  // namespace
+
+class HostLoop::Loop {
 public:
-    explicit Loop(Engine& engine) : engine_(engine), window_(engine.platform.window) {}
+    Loop(Engine& engine, FrameClock& clock)
+        : engine_(engine), window_(engine.platform.window), clock_(clock), due_(clock.now() + kStep) {}
 
     void run() {
         show();
         logInfo("First picture shown");
-        Time::time_point due = Time::now() + kStep;
-        while (!engine_.director.hasEnded()) {
-            if (!engine_.director.isAnimating()) {
-                SDL_WaitEvent(nullptr);
-                due = Time::now();
-            } else if (Time::now() < due - kEarlyAllowance) {
-                std::this_thread::sleep_until(due);
-            }
-            readEvents();
+        due_ = clock_.now() + kStep;
+        while (!engine_.director.hasEnded()) turn();
+    }
 
-            const Time::time_point now = Time::now();
-            due = std::max(due, now - (kMostStepsAtOnce - 1) * kStep);
-            for (; due <= now + kEarlyAllowance; due += kStep) {
-                moveFingers(1 + static_cast<int>((now + kEarlyAllowance - due) / kStep));
-                engine_.step();
-            }
-            if (engine_.director.isAnimating()) show();
+    void turn() {
+        if (!engine_.director.isAnimating()) {
+            SDL_WaitEvent(nullptr);
+            due_ = clock_.now();
+        } else if (clock_.now() < due_ - kEarlyAllowance) {
+            clock_.sleepUntil(due_);
         }
+        readEvents();
+
+        const Time::time_point now = clock_.now();
+        due_ = std::max(due_, now - (kMostStepsAtOnce - 1) * kStep);
+        for (; due_ <= now + kEarlyAllowance; due_ += kStep) {
+            moveFingers(1 + static_cast<int>((now + kEarlyAllowance - due_) / kStep));
+            engine_.step();
+        }
+        if (engine_.director.isAnimating()) show();
     }
 
 private:
@@ -118,6 +133,8 @@ private:
                 return touch(kMouse, event.type == SDL_MOUSEBUTTONDOWN,
                              window_.fractionAt(event.button.x, event.button.y));
             case SDL_MOUSEMOTION: return track(kMouse, window_.fractionAt(event.motion.x, event.motion.y));
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return tilt_.key(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
             default: return;
         }
     }
@@ -168,6 +185,8 @@ private:
 
     Engine& engine_;
     Window& window_;
+    FrameClock& clock_;
+    Time::time_point due_;
     TiltSensor tilt_;
     std::map<Input::Contact, FingerPath> paths_;
     DrawList picture_;
@@ -175,13 +194,17 @@ private:
     int stillFrames_ = 0;
 };
 
-void setIcon(Window& window, const Disk& disk, const std::string& path) {
-    const Result<std::string> bytes = disk.read(path);
-    if (!bytes) return;
-    if (const Result<Image> icon = decodeImage(*bytes)) window.setIcon(*icon);
+HostLoop::HostLoop(Engine& engine, FrameClock& clock) : loop_(std::make_unique<Loop>(engine, clock)) {}
+
+HostLoop::~HostLoop() = default;
+
+void HostLoop::run() {
+    loop_->run();
 }
 
-}  // namespace
+void HostLoop::turn() {
+    loop_->turn();
+}
 
 Language languageOfLocale(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
@@ -210,7 +233,8 @@ Status runHost(const HostOptions& options, const std::function<void()>& createAp
     Engine engine({**window, clock, disk, *sound, java, options.assetFolder, options.writableFolder, systemLanguage()});
     createApplication();
     if (!engine.launch()) return Failure{"the application did not launch"};
-    Loop(engine).run();
+    FrameClock frames;
+    HostLoop(engine, frames).run();
     return kDone;
 }
 

@@ -72,8 +72,8 @@ TEST_F(Boot, ChangeSceneAsksForAnAdOnlyAfterTheFirstHalfHour) {
 }
 
 TEST_F(Boot, CanLeadToTheBrandKeyScreenOnce) {
-    LogoLoadScreen::leadToBrandKeyScreenOnce();
-    boot();
+    launch({.brandKey = true});
+    waitForNextScreen();
     screen<BrandKeyEnterLayer>().changeScene();
     step();
     waitForNextScreen();

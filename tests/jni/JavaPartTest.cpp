@@ -89,6 +89,7 @@ TEST_F(JavaPart, OpensOnlyWebAddressesAndEachAsOneArgument) {
 
 TEST_F(JavaPart, TheAdCallbacksMayComeFromAnyThread) {
     std::jthread(Java_by_tovimark_PellowickLearnNimbero_Nimbero_nativeCloseAdButtonClick, nullptr, nullptr).join();
+    step();
     EXPECT_TRUE(logged("Analytics: AdMob close button"));
 }
 

@@ -37,9 +37,9 @@ void Game::startEngine() {
     open(std::make_shared<Scene>());
 }
 
-void Game::launch() {
+void Game::launch(const LaunchOptions& options) {
     startEngine();
-    createApplication();
+    createApplication(options);
     if (!engine_->launch()) throw std::runtime_error("the launch failed");
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Classes/frame/Prelude.h"
+#include "jni/Entry.h"
 #include "tests/support/Fakes.h"
 
 namespace nimbero::test {
@@ -26,7 +27,7 @@ public:
     /// Starts the engine on `device`, with an empty scene and no application.
     void startEngine();
     /// Starts the app, or starts it again over the same data folder.
-    void launch();
+    void launch(const LaunchOptions& options = {});
     /// Launches, and waits for the screen that follows the boot screen.
     void boot();
     void quit() { engine_.reset(); }
