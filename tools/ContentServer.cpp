@@ -3,7 +3,10 @@
 #include <httplib.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -11,6 +14,7 @@ namespace tools {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kJson = "application/json";
 constexpr int kNotFound = 404;
 
 /// The value of a field in a single-quoted request body.
@@ -47,16 +51,27 @@ std::string updateDateOf(const std::string& brand) {
     return "0";
 }
 
+std::string photoType(const std::string& name) {
+    static const std::map<std::string, std::string> types{
+        {".png", "image/png"}, {".jpg", "image/jpeg"},  {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"}, {".webp", "image/webp"},
+    };
+    std::string extension = std::filesystem::path(name).extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto found = types.find(extension);
+    return found != types.end() ? found->second : ContentServer::Reply{}.contentType;
+}
+
 }  // namespace
 
 ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook)
     : brands_(std::move(brands)), server_(std::make_unique<httplib::Server>()) {
     server_->Post("/Rest/(\\w+)", [this, hook = std::move(hook)](const httplib::Request& in, httplib::Response& out) {
         const Request request{in.matches[1], in.get_header_value("Content-Type"), in.body};
-        const std::optional<Reply> hooked = hook(request);
-        const Reply reply = hooked ? *hooked : answer(request);
+        std::optional<Reply> hooked = hook ? hook(request) : std::nullopt;
+        const Reply reply = hooked ? std::move(*hooked) : answer(request);
         out.status = reply.status;
-        out.set_content(reply.body, "application/octet-stream");
+        out.set_content(reply.body, reply.contentType);
     });
 
     if (port == 0) {
@@ -82,11 +97,12 @@ ContentServer::Reply ContentServer::answer(const Request& request) const {
     const std::string brand =
         readBrandFile(brands_, key, "brand.json").value_or(R"({"ResponseBrandType": "0", "ErrorText": "Unknown key"})");
 
-    if (request.endpoint == "GetBrandVersion") return {.body = brand};
-    if (request.endpoint == "CheckForUpdate") return {.body = '"' + updateDateOf(brand) + '"'};
+    if (request.endpoint == "GetBrandVersion") return {.body = brand, .contentType = kJson};
+    if (request.endpoint == "CheckForUpdate") return {.body = '"' + updateDateOf(brand) + '"', .contentType = kJson};
     if (request.endpoint == "GetBrandPhotos") {
-        if (auto photo = readBrandFile(brands_, key, field(request.body, "FileName"))) {
-            return {.body = std::move(*photo)};
+        const std::string name = field(request.body, "FileName");
+        if (auto photo = readBrandFile(brands_, key, name)) {
+            return {.body = std::move(*photo), .contentType = photoType(name)};
         }
     }
     return {kNotFound, ""};

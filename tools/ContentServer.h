@@ -28,18 +28,20 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
+        std::string contentType = "application/octet-stream";
     };
 
     /// Sees each request first, on a thread of the server, and may answer in its place.
     using Hook = std::function<std::optional<Reply>(const Request&)>;
 
-    /// Port 0 takes any free one.
+    /// Port 0 takes any free one. The hook may be empty.
     ContentServer(std::filesystem::path brands, int port, Hook hook);
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;
     ~ContentServer();
 
     bool isListening() const { return port_ > 0; }
+    int port() const { return port_; }
     std::string address() const;
 
 private:

@@ -1,0 +1,116 @@
+#include "tools/ContentServer.h"
+
+#include "engine/core/Text.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace nimbero::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+/// Long enough that a reply which comes at all comes well within it, short enough that a test which fails ends.
+constexpr std::chrono::milliseconds kPatience = 10s;
+
+struct Received {
+    std::string bytes;
+    bool closed = false;
+
+    std::string header(const std::string& name) const {
+        const std::size_t start = bytes.find("\r\n" + name + ": ");
+        if (start == std::string::npos) return "";
+        const std::size_t value = start + name.size() + 4;
+        return bytes.substr(value, bytes.find("\r\n", value) - value);
+    }
+};
+
+/// Sends exactly the bytes it is given, as much or as little of a request as a client may.
+class Client {
+public:
+    explicit Client(int port) {
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client() { ::close(socket_); }
+
+    void send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
+    /// What the server sends until it closes the connection, or until `wait` has passed.
+    Received receive(std::chrono::milliseconds wait = kPatience) {
+        Received received;
+        const auto end = std::chrono::steady_clock::now() + wait;
+        pollfd readable{.fd = socket_, .events = POLLIN};
+        while (!received.closed) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (::poll(&readable, 1, static_cast<int>(std::max(left, 0ms).count())) <= 0) break;
+            char bytes[4096];
+            const ssize_t count = ::recv(socket_, bytes, sizeof bytes, 0);
+            received.closed = count <= 0;
+            if (count > 0) received.bytes.append(bytes, static_cast<std::size_t>(count));
+        }
+        return received;
+    }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// Without "Connection: close", so that only the server ends the connection.
+std::string head(const std::string& endpoint, const std::string& framing) {
+    return "POST /Rest/" + endpoint + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+           "Content-Type: application/json; charset=utf-8\r\n" + framing + "\r\n\r\n";
+}
+
+/// A whole request, after which the client wants nothing more.
+std::string request(const std::string& endpoint, const std::string& body) {
+    return head(endpoint, "Connection: close\r\nContent-Length: " + std::to_string(body.size())) + body;
+}
+
+/// The server of the sample brand.
+class ContentServerTest : public testing::Test {
+protected:
+    Received exchange(const std::string& bytes) {
+        Client client(server.port());
+        client.send(bytes);
+        return client.receive();
+    }
+
+    tools::ContentServer server{NIMBERO_BRANDS, 0, {}};
+};
+
+TEST_F(ContentServerTest, RepliesAreLabelledByWhatTheyHold) {
+    const auto photo = [](const char* name) {
+        return engine::format("{'BrandKey': '14SUNNY', 'TypeOS': 'Android', 'IMEI': '', 'FileName': '%s'}", name);
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {request("GetBrandVersion", "{'IMEI': '', 'TypeOS': 'Android', 'BrandKey': '14SUNNY'}"), "application/json"},
+        {request("GetBrandVersion", "{'BrandKey': 'NOSUCHKEY'}"), "application/json"},
+        {request("CheckForUpdate", "{'UpdateDate': '', 'BrandKey': '14SUNNY'}"), "application/json"},
+        {request("GetBrandPhotos", photo("logo.png")), "image/png"},
+        {request("GetBrandPhotos", photo("picnic.jpg")), "image/jpeg"},
+    };
+    for (const auto& [sent, type] : cases) {
+        const Received reply = exchange(sent);
+        EXPECT_THAT(reply.bytes, StartsWith("HTTP/1.1 200 ")) << sent;
+        EXPECT_EQ(reply.header("Content-Type"), type) << sent;
+    }
+}
+
+}  // namespace
+}  // namespace nimbero::test
