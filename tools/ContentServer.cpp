@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -14,8 +15,11 @@ namespace tools {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kEndpoint = "/Rest/(\\w+)";
 constexpr const char* kJson = "application/json";
+constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
 
 /// The value of a field in a single-quoted request body.
 std::string field(const std::string& body, const std::string& name) {
@@ -62,12 +66,53 @@ std::string photoType(const std::string& name) {
     return found != types.end() ? found->second : ContentServer::Reply{}.contentType;
 }
 
+/// Reads the length as the library itself does, so that it is refused before the library would skip over the body.
+bool announcesTooLong(const httplib::Request& in) {
+    return in.get_header_value<std::uint64_t>("Content-Length") > ContentServer::kBodyBytes;
+}
+
 }  // namespace
 
 ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook)
     : brands_(std::move(brands)), server_(std::make_unique<httplib::Server>()) {
-    server_->Post("/Rest/(\\w+)", [this, hook = std::move(hook)](const httplib::Request& in, httplib::Response& out) {
-        const Request request{in.matches[1], in.get_header_value("Content-Type"), in.body};
+    // A refused request leaves its body unread, and that must not be taken for the next request.
+    server_->set_keep_alive_max_count(1);
+
+    // Only the endpoints ever read a body, and only one of an allowed length.
+    server_->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
+        static const std::regex endpoint(kEndpoint);
+        if (announcesTooLong(in)) {
+            out.status = kTooLarge;
+        } else if (in.method != "POST" || !std::regex_match(in.path, endpoint)) {
+            out.status = kNotFound;
+        } else {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    server_->Post(kEndpoint, [this, hook = std::move(hook)](const httplib::Request& in, httplib::Response& out,
+                                                            const httplib::ContentReader& read) {
+        // A body sent in chunks or up to the end of the connection tells its length only by arriving.
+        std::string body;
+        std::size_t arrived = 0;
+        bool tooLong = false;
+        const auto receive = [&](const char* bytes, std::size_t count) {
+            tooLong = count > kBodyBytes - arrived;
+            arrived += count;
+            if (!tooLong && !in.is_multipart_form_data()) body.append(bytes, count);
+            return !tooLong;
+        };
+        // The parts of a form count against the limit, but are no body of ours.
+        const bool whole = in.is_multipart_form_data()
+                               ? read([](const httplib::MultipartFormData&) { return true; }, receive)
+                               : read(receive);
+        if (!whole) {
+            out.status = tooLong ? kTooLarge : kBadRequest;
+            return;
+        }
+
+        const Request request{in.matches[1], in.get_header_value("Content-Type"), std::move(body)};
         std::optional<Reply> hooked = hook ? hook(request) : std::nullopt;
         const Reply reply = hooked ? std::move(*hooked) : answer(request);
         out.status = reply.status;

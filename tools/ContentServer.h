@@ -19,6 +19,9 @@ namespace tools {
 /// The folders are read at every request, so raising "UpdateDate" in that file publishes a new version.
 class ContentServer {
 public:
+    /// A longer request body is refused before it is read.
+    static constexpr std::size_t kBodyBytes = 64 * 1024;
+
     struct Request {
         std::string endpoint;
         std::string contentType;

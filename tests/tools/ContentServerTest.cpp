@@ -13,10 +13,13 @@ namespace nimbero::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 /// Long enough that a reply which comes at all comes well within it, short enough that a test which fails ends.
 constexpr std::chrono::milliseconds kPatience = 10s;
+constexpr std::size_t kLimit = tools::ContentServer::kBodyBytes;
 
 struct Received {
     std::string bytes;
@@ -82,6 +85,15 @@ std::string request(const std::string& endpoint, const std::string& body) {
     return head(endpoint, "Connection: close\r\nContent-Length: " + std::to_string(body.size())) + body;
 }
 
+std::string chunk(const std::string& bytes) {
+    return engine::format("%zx\r\n", bytes.size()) + bytes + "\r\n";
+}
+
+std::string brandKeyPaddedTo(std::size_t bytes) {
+    const std::string body = "{'IMEI': '', 'TypeOS': 'Android', 'BrandKey': '14SUNNY'}";
+    return body + std::string(bytes - body.size(), ' ');
+}
+
 /// The server of the sample brand.
 class ContentServerTest : public testing::Test {
 protected:
@@ -109,6 +121,36 @@ TEST_F(ContentServerTest, RepliesAreLabelledByWhatTheyHold) {
         const Received reply = exchange(sent);
         EXPECT_THAT(reply.bytes, StartsWith("HTTP/1.1 200 ")) << sent;
         EXPECT_EQ(reply.header("Content-Type"), type) << sent;
+    }
+}
+
+TEST_F(ContentServerTest, ABodyOverTheLimitIsRefusedBeforeItIsRead) {
+    const Received atTheLimit = exchange(request("GetBrandVersion", brandKeyPaddedTo(kLimit)));
+    EXPECT_THAT(atTheLimit.bytes, AllOf(StartsWith("HTTP/1.1 200 "), HasSubstr("Sunny Meadow")));
+
+    // Only the announcement is sent: a server that waited for the body would not answer.
+    const std::vector<std::string> announced{
+        head("GetBrandVersion", "Content-Length: " + std::to_string(kLimit + 1)),
+        head("GetBrandVersion", "Content-Length: 268435456") + "{'BrandKey': '14SUNNY'",
+        "POST /elsewhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 268435456\r\n\r\n",
+    };
+    for (const std::string& sent : announced) {
+        const Received reply = exchange(sent);
+        EXPECT_THAT(reply.bytes, StartsWith("HTTP/1.1 413 ")) << sent;
+        EXPECT_TRUE(reply.closed) << sent;
+    }
+
+    // A body in chunks says how long it is only as it comes; it is read up to the limit and no further.
+    const std::string chunked = head("GetBrandVersion", "Connection: close\r\nTransfer-Encoding: chunked");
+    EXPECT_THAT(exchange(chunked + chunk(brandKeyPaddedTo(kLimit)) + chunk("")).bytes, StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(exchange(chunked + chunk(brandKeyPaddedTo(kLimit + 1))).bytes, StartsWith("HTTP/1.1 413 "));
+
+    // Where no endpoint is, no body is read at all.
+    for (const std::string line : {"POST /elsewhere", "PUT /Rest/GetBrandVersion"}) {
+        const Received reply = exchange(line + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                        "Transfer-Encoding: chunked\r\n\r\n" + chunk("{'BrandKey': '14SUNNY'}"));
+        EXPECT_THAT(reply.bytes, StartsWith("HTTP/1.1 404 ")) << line;
+        EXPECT_TRUE(reply.closed) << line;
     }
 }
 
