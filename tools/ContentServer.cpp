@@ -20,6 +20,8 @@ constexpr const char* kJson = "application/json";
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
+/// Enough that a crowd of slow clients leaves threads for the others.
+constexpr std::size_t kWorkers = 64;
 
 /// The value of a field in a single-quoted request body.
 std::string field(const std::string& body, const std::string& name) {
@@ -74,7 +76,12 @@ bool announcesTooLong(const httplib::Request& in) {
 }  // namespace
 
 ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook)
+    : ContentServer(std::move(brands), port, std::move(hook), Settings{}) {}
+
+ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, Settings settings)
     : brands_(std::move(brands)), server_(std::make_unique<httplib::Server>()) {
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server_->set_read_timeout(settings.silence);
     // A refused request leaves its body unread, and that must not be taken for the next request.
     server_->set_keep_alive_max_count(1);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,8 +38,14 @@ public:
     /// Sees each request first, on a thread of the server, and may answer in its place.
     using Hook = std::function<std::optional<Reply>(const Request&)>;
 
+    struct Settings {
+        /// How long a client may fall silent in the middle of a request before it is cut off.
+        std::chrono::milliseconds silence{5000};
+    };
+
     /// Port 0 takes any free one. The hook may be empty.
     ContentServer(std::filesystem::path brands, int port, Hook hook);
+    ContentServer(std::filesystem::path brands, int port, Hook hook, Settings settings);
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;
     ~ContentServer();

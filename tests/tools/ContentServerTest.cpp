@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace nimbero::test {
 namespace {
 
@@ -94,7 +96,7 @@ std::string brandKeyPaddedTo(std::size_t bytes) {
     return body + std::string(bytes - body.size(), ' ');
 }
 
-/// The server of the sample brand.
+/// The server of the sample brand, with a silence long enough that no client in a test is cut off by it.
 class ContentServerTest : public testing::Test {
 protected:
     Received exchange(const std::string& bytes) {
@@ -103,7 +105,7 @@ protected:
         return client.receive();
     }
 
-    tools::ContentServer server{NIMBERO_BRANDS, 0, {}};
+    tools::ContentServer server{NIMBERO_BRANDS, 0, {}, {.silence = 60s}};
 };
 
 TEST_F(ContentServerTest, RepliesAreLabelledByWhatTheyHold) {
@@ -152,6 +154,24 @@ TEST_F(ContentServerTest, ABodyOverTheLimitIsRefusedBeforeItIsRead) {
         EXPECT_THAT(reply.bytes, StartsWith("HTTP/1.1 404 ")) << line;
         EXPECT_TRUE(reply.closed) << line;
     }
+}
+
+TEST_F(ContentServerTest, ClientsThatStopHalfWayHoldNoOneUpAndAreCutOff) {
+    std::vector<std::unique_ptr<Client>> stalled;
+    for (int i = 0; i < 20; ++i) {
+        stalled.push_back(std::make_unique<Client>(server.port()));
+        stalled.back()->send("POST /Rest/GetBrandVersion HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Ty");
+        // One after another, as clients come: a burst would overflow the short queue of connections not yet taken.
+        std::this_thread::sleep_for(1ms);
+    }
+    const Received reply = exchange(request("CheckForUpdate", "{'UpdateDate': '', 'BrandKey': '14SUNNY'}"));
+    EXPECT_THAT(reply.bytes, StartsWith("HTTP/1.1 200 "));
+    for (const auto& client : stalled) EXPECT_FALSE(client->receive(0ms).closed);
+
+    const tools::ContentServer impatient(NIMBERO_BRANDS, 0, {}, {.silence = 100ms});
+    Client client(impatient.port());
+    client.send("POST /Rest/GetBrandVersion HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Ty");
+    EXPECT_TRUE(client.receive(2s).closed);
 }
 
 }  // namespace
