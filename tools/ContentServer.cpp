@@ -17,11 +17,13 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kEndpoint = "/Rest/(\\w+)";
 constexpr const char* kJson = "application/json";
+constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
 /// Enough that a crowd of slow clients leaves threads for the others.
 constexpr std::size_t kWorkers = 64;
+constexpr std::size_t kLoggedChars = 240;
 
 /// The value of a field in a single-quoted request body.
 std::string field(const std::string& body, const std::string& name) {
@@ -73,6 +75,32 @@ bool announcesTooLong(const httplib::Request& in) {
     return in.get_header_value<std::uint64_t>("Content-Length") > ContentServer::kBodyBytes;
 }
 
+/// Any byte that could move a terminal's cursor or end the line is shown as an escape, and a long text is cut short.
+std::string printable(std::string_view bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        if (text.size() >= kLoggedChars) return text + "... (" + std::to_string(bytes.size()) + " bytes)";
+        if (byte == '\\') {
+            text += "\\\\";
+        } else if (byte >= ' ' && byte <= '~') {
+            text += static_cast<char>(byte);
+        } else {
+            constexpr std::string_view kDigits = "0123456789abcdef";
+            text += {'\\', 'x', kDigits[byte >> 4U], kDigits[byte & 0xfU]};
+        }
+    }
+    return text;
+}
+
+std::string logLine(const httplib::Request& in, const httplib::Response& out) {
+    std::string_view name = in.path;
+    if (name.starts_with("/Rest/")) name.remove_prefix(std::string_view("/Rest/").size());
+    std::string line = printable(name);
+    if (!in.body.empty()) line += " " + printable(in.body);
+    if (out.status != kOk) line += " -> " + std::to_string(out.status);
+    return line;
+}
+
 }  // namespace
 
 ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook)
@@ -84,6 +112,11 @@ ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, 
     server_->set_read_timeout(settings.silence);
     // A refused request leaves its body unread, and that must not be taken for the next request.
     server_->set_keep_alive_max_count(1);
+    if (settings.log) {
+        server_->set_logger([log = std::move(settings.log)](const httplib::Request& in, const httplib::Response& out) {
+            log(logLine(in, out));
+        });
+    }
 
     // Only the endpoints ever read a body, and only one of an allowed length.
     server_->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
@@ -119,6 +152,8 @@ ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, 
             return;
         }
 
+        // The library leaves the body out of a request whose handler reads it, but its log looks for it there.
+        const_cast<httplib::Request&>(in).body = body;
         const Request request{in.matches[1], in.get_header_value("Content-Type"), std::move(body)};
         std::optional<Reply> hooked = hook ? hook(request) : std::nullopt;
         const Reply reply = hooked ? std::move(*hooked) : answer(request);

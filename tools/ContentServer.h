@@ -37,8 +37,11 @@ public:
 
     /// Sees each request first, on a thread of the server, and may answer in its place.
     using Hook = std::function<std::optional<Reply>(const Request&)>;
+    /// Gets a printable line for each request answered, on a thread of the server.
+    using Log = std::function<void(const std::string& line)>;
 
     struct Settings {
+        Log log;
         /// How long a client may fall silent in the middle of a request before it is cut off.
         std::chrono::milliseconds silence{5000};
     };

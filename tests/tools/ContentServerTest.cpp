@@ -9,13 +9,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
 
 namespace nimbero::test {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::AllOf;
+using testing::Each;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -105,7 +108,22 @@ protected:
         return client.receive();
     }
 
-    tools::ContentServer server{NIMBERO_BRANDS, 0, {}, {.silence = 60s}};
+    std::vector<std::string> takeLog() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(log, {});
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> log;
+    tools::ContentServer server{NIMBERO_BRANDS,
+                                0,
+                                {},
+                                {.log =
+                                     [this](const std::string& line) {
+                                         const std::lock_guard lock(mutex);
+                                         log.push_back(line);
+                                     },
+                                 .silence = 60s}};
 };
 
 TEST_F(ContentServerTest, RepliesAreLabelledByWhatTheyHold) {
@@ -172,6 +190,26 @@ TEST_F(ContentServerTest, ClientsThatStopHalfWayHoldNoOneUpAndAreCutOff) {
     Client client(impatient.port());
     client.send("POST /Rest/GetBrandVersion HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Ty");
     EXPECT_TRUE(client.receive(2s).closed);
+}
+
+TEST_F(ContentServerTest, TheLogHasOnePrintableShortLineForEachRequest) {
+    const std::string escapes = "{'BrandKey': '\x1b]0;owned\x07\x1b[2J\r\nGetBrandVersion \0\b\\'}"s;
+    exchange(request("GetBrandVersion", escapes));
+    exchange(request("GetBrandVersion", brandKeyPaddedTo(kLimit)));
+    exchange(head("GetBrandVersion", "Content-Length: " + std::to_string(kLimit + 1)));
+    exchange(request("Unknown", ""));
+
+    const std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], R"(GetBrandVersion {'BrandKey': '\x1b]0;owned\x07\x1b[2J\x0d\x0aGetBrandVersion \x00\x08\\'})");
+    EXPECT_THAT(lines[1], AllOf(StartsWith("GetBrandVersion {'IMEI': '', 'TypeOS': 'Android', 'BrandKey': '14SUNNY'}"),
+                                HasSubstr("... (65536 bytes)")));
+    EXPECT_EQ(lines[2], "GetBrandVersion -> 413");
+    EXPECT_EQ(lines[3], "Unknown -> 404");
+    for (const std::string& line : lines) {
+        EXPECT_LT(line.size(), 300);
+        EXPECT_THAT(line, Each(AllOf(testing::Ge(' '), testing::Le('~'))));
+    }
 }
 
 }  // namespace
