@@ -3,7 +3,11 @@
 #include <httplib.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -11,7 +15,15 @@ namespace tools {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kEndpoint = "/Rest/(\\w+)";
+constexpr const char* kJson = "application/json";
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
+/// Enough that a crowd of slow clients leaves threads for the others.
+constexpr std::size_t kWorkers = 64;
+constexpr std::size_t kLoggedChars = 240;
 
 /// The value of a field in a single-quoted request body.
 std::string field(const std::string& body, const std::string& name) {
@@ -47,16 +59,106 @@ std::string updateDateOf(const std::string& brand) {
     return "0";
 }
 
+std::string photoType(const std::string& name) {
+    static const std::map<std::string, std::string> types{
+        {".png", "image/png"}, {".jpg", "image/jpeg"},  {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"}, {".webp", "image/webp"},
+    };
+    std::string extension = std::filesystem::path(name).extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto found = types.find(extension);
+    return found != types.end() ? found->second : ContentServer::Reply{}.contentType;
+}
+
+/// Reads the length as the library itself does, so that it is refused before the library would skip over the body.
+bool announcesTooLong(const httplib::Request& in) {
+    return in.get_header_value<std::uint64_t>("Content-Length") > ContentServer::kBodyBytes;
+}
+
+/// Any byte that could move a terminal's cursor or end the line is shown as an escape, and a long text is cut short.
+std::string printable(std::string_view bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        if (text.size() >= kLoggedChars) return text + "... (" + std::to_string(bytes.size()) + " bytes)";
+        if (byte == '\\') {
+            text += "\\\\";
+        } else if (byte >= ' ' && byte <= '~') {
+            text += static_cast<char>(byte);
+        } else {
+            constexpr std::string_view kDigits = "0123456789abcdef";
+            text += {'\\', 'x', kDigits[byte >> 4U], kDigits[byte & 0xfU]};
+        }
+    }
+    return text;
+}
+
+std::string logLine(const httplib::Request& in, const httplib::Response& out) {
+    std::string_view name = in.path;
+    if (name.starts_with("/Rest/")) name.remove_prefix(std::string_view("/Rest/").size());
+    std::string line = printable(name);
+    if (!in.body.empty()) line += " " + printable(in.body);
+    if (out.status != kOk) line += " -> " + std::to_string(out.status);
+    return line;
+}
+
 }  // namespace
 
 ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook)
+    : ContentServer(std::move(brands), port, std::move(hook), Settings{}) {}
+
+ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, Settings settings)
     : brands_(std::move(brands)), server_(std::make_unique<httplib::Server>()) {
-    server_->Post("/Rest/(\\w+)", [this, hook = std::move(hook)](const httplib::Request& in, httplib::Response& out) {
-        const Request request{in.matches[1], in.get_header_value("Content-Type"), in.body};
-        const std::optional<Reply> hooked = hook(request);
-        const Reply reply = hooked ? *hooked : answer(request);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server_->set_read_timeout(settings.silence);
+    // A refused request leaves its body unread, and that must not be taken for the next request.
+    server_->set_keep_alive_max_count(1);
+    if (settings.log) {
+        server_->set_logger([log = std::move(settings.log)](const httplib::Request& in, const httplib::Response& out) {
+            log(logLine(in, out));
+        });
+    }
+
+    // Only the endpoints ever read a body, and only one of an allowed length.
+    server_->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
+        static const std::regex endpoint(kEndpoint);
+        if (announcesTooLong(in)) {
+            out.status = kTooLarge;
+        } else if (in.method != "POST" || !std::regex_match(in.path, endpoint)) {
+            out.status = kNotFound;
+        } else {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    server_->Post(kEndpoint, [this, hook = std::move(hook)](const httplib::Request& in, httplib::Response& out,
+                                                            const httplib::ContentReader& read) {
+        // A body sent in chunks or up to the end of the connection tells its length only by arriving.
+        std::string body;
+        std::size_t arrived = 0;
+        bool tooLong = false;
+        const auto receive = [&](const char* bytes, std::size_t count) {
+            tooLong = count > kBodyBytes - arrived;
+            arrived += count;
+            if (!tooLong && !in.is_multipart_form_data()) body.append(bytes, count);
+            return !tooLong;
+        };
+        // The parts of a form count against the limit, but are no body of ours.
+        const bool whole = in.is_multipart_form_data()
+                               ? read([](const httplib::MultipartFormData&) { return true; }, receive)
+                               : read(receive);
+        if (!whole) {
+            out.status = tooLong ? kTooLarge : kBadRequest;
+            return;
+        }
+
+        // The library leaves the body out of a request whose handler reads it, but its log looks for it there.
+        const_cast<httplib::Request&>(in).body = body;
+        const Request request{in.matches[1], in.get_header_value("Content-Type"), std::move(body)};
+        std::optional<Reply> hooked = hook ? hook(request) : std::nullopt;
+        const Reply reply = hooked ? std::move(*hooked) : answer(request);
         out.status = reply.status;
-        out.set_content(reply.body, "application/octet-stream");
+        out.set_content(reply.body, reply.contentType);
     });
 
     if (port == 0) {
@@ -82,11 +184,12 @@ ContentServer::Reply ContentServer::answer(const Request& request) const {
     const std::string brand =
         readBrandFile(brands_, key, "brand.json").value_or(R"({"ResponseBrandType": "0", "ErrorText": "Unknown key"})");
 
-    if (request.endpoint == "GetBrandVersion") return {.body = brand};
-    if (request.endpoint == "CheckForUpdate") return {.body = '"' + updateDateOf(brand) + '"'};
+    if (request.endpoint == "GetBrandVersion") return {.body = brand, .contentType = kJson};
+    if (request.endpoint == "CheckForUpdate") return {.body = '"' + updateDateOf(brand) + '"', .contentType = kJson};
     if (request.endpoint == "GetBrandPhotos") {
-        if (auto photo = readBrandFile(brands_, key, field(request.body, "FileName"))) {
-            return {.body = std::move(*photo)};
+        const std::string name = field(request.body, "FileName");
+        if (auto photo = readBrandFile(brands_, key, name)) {
+            return {.body = std::move(*photo), .contentType = photoType(name)};
         }
     }
     return {kNotFound, ""};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,9 @@ namespace tools {
 /// The folders are read at every request, so raising "UpdateDate" in that file publishes a new version.
 class ContentServer {
 public:
+    /// A longer request body is refused before it is read.
+    static constexpr std::size_t kBodyBytes = 64 * 1024;
+
     struct Request {
         std::string endpoint;
         std::string contentType;
@@ -28,18 +32,29 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
+        std::string contentType = "application/octet-stream";
     };
 
     /// Sees each request first, on a thread of the server, and may answer in its place.
     using Hook = std::function<std::optional<Reply>(const Request&)>;
+    /// Gets a printable line for each request answered, on a thread of the server.
+    using Log = std::function<void(const std::string& line)>;
 
-    /// Port 0 takes any free one.
+    struct Settings {
+        Log log;
+        /// How long a client may fall silent in the middle of a request before it is cut off.
+        std::chrono::milliseconds silence{5000};
+    };
+
+    /// Port 0 takes any free one. The hook may be empty.
     ContentServer(std::filesystem::path brands, int port, Hook hook);
+    ContentServer(std::filesystem::path brands, int port, Hook hook, Settings settings);
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;
     ~ContentServer();
 
     bool isListening() const { return port_ > 0; }
+    int port() const { return port_; }
     std::string address() const;
 
 private:

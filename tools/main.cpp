@@ -15,10 +15,8 @@ int main(int argc, char** argv) {
     }
 
     const int port = argc == 3 ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : kDefaultPort;
-    const tools::ContentServer server(argv[1], port, [](const tools::ContentServer::Request& request) {
-        std::fprintf(stderr, "%s %s\n", request.endpoint.c_str(), request.body.c_str());
-        return std::nullopt;
-    });
+    const tools::ContentServer server(
+        argv[1], port, {}, {.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }});
     if (!server.isListening()) {
         std::fprintf(stderr, "Cannot listen on port %d\n", port);
         return 1;
