@@ -28,7 +28,29 @@ protected:
         files().writeDictionary(PrizeStore::pathOf(key), records);
     }
 
+    TempFolder::Contents filesButSettings() const {
+        TempFolder::Contents contents = data.contents();
+        contents.erase("settings.plist");
+        return contents;
+    }
+
+    /// Turns the garage's pages back from the newest, as a child would, and counts the cars on them.
+    std::size_t carsInGarage() {
+        const auto canTurnBack = [] {
+            return std::ranges::any_of(shown<MenuItem>(),
+                                       [](const MenuItem* item) { return item->covers(kBackArrow); });
+        };
+        std::size_t count = carsOnShelves().size();
+        while (canTurnBack()) {
+            tap(kBackArrow);
+            wait(0.3f);
+            count += carsOnShelves().size();
+        }
+        return count;
+    }
+
     static constexpr Vec2 kAnywhere{100, 300};
+    static constexpr Vec2 kBackArrow{90, 53};
 };
 
 TEST_F(GiftBox, NineTapsOpenItAndThoseWhileItMovesDoNotCount) {
@@ -103,7 +125,7 @@ TEST_F(GiftBox, TheDrawFindsTheLastFreshVariantAndEndsWhenThereIsNone) {
     EXPECT_TRUE(data.contents() == before);
 }
 
-TEST_F(GiftBox, AnUnreadablePrizeFileIsSetAsideOrElseLeftAlone) {
+TEST_F(GiftBox, ADamagedPrizeFileIsSetAsideOrElseLeftAlone) {
     for (const std::string& key : carKeys()) data.write(key + "_prizeDictionary.plist", "<plist><dict><key>cut short");
     const TempFolder::Contents before = data.contents();
     disk.plan(FaultyDisk::Fault::FailOnce, 1);
@@ -115,6 +137,21 @@ TEST_F(GiftBox, AnUnreadablePrizeFileIsSetAsideOrElseLeftAlone) {
     EXPECT_EQ(data.read(key + "_prizeDictionary.plist.1.damaged"), "<plist><dict><key>cut short");
     EXPECT_EQ(recordsOf(key).size(), 1);
     takeErrors();
+}
+
+TEST_F(GiftBox, APrizeFileThatCannotBeReadIsLeftAsItIsWithItsPrizes) {
+    while (!std::ranges::all_of(carKeys(), [](const auto& key) { return recordsOf(key).size() > 1; })) storePrizes(1);
+    const std::size_t earlier = storedPrizes();
+    const TempFolder::Contents before = filesButSettings();
+
+    disk.failNextReadOf("_prizeDictionary.plist");
+    open(PrizeLayer::PrizeCreator(1));
+    tapTopRightCorner();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Input/output error"), HasSubstr("could not be stored")));
+
+    waitFor<NewReceivedPrizeScene>();
+    EXPECT_EQ(carsInGarage(), earlier);
+    EXPECT_TRUE(filesButSettings() == before);
 }
 
 using CarModels = BootedTest;

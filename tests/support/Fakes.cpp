@@ -72,8 +72,17 @@ Status FaultyDisk::remove(const std::string& path) {
     return fails() ? Failure{"planned fault"} : Disk::remove(path);
 }
 
+void FaultyDisk::failNextReadOf(std::string ending) {
+    const std::lock_guard lock(unreadableMutex_);
+    unreadableEnding_ = std::move(ending);
+}
+
 engine::Result<std::string> FaultyDisk::read(const std::string& path) const {
     ++reads_;
+    if (const std::lock_guard lock(unreadableMutex_); !unreadableEnding_.empty() && path.ends_with(unreadableEnding_)) {
+        unreadableEnding_.clear();
+        return Failure{"Input/output error"};
+    }
     return Disk::read(path);
 }
 

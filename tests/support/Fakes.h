@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
 
     int reads() const { return reads_; }
 
+    /// The next read of a file whose name ends so fails, as a passing input/output error would fail it.
+    void failNextReadOf(std::string ending);
+
 private:
     bool fails();
 
@@ -62,6 +66,8 @@ private:
     int failAt_ = 0;
     int steps_ = 0;
     mutable std::atomic<int> reads_ = 0;
+    mutable std::mutex unreadableMutex_;  ///< Pictures are read on other threads.
+    mutable std::string unreadableEnding_;
 };
 
 /// Effects are recorded by the stem of their file, which is their key.
