@@ -51,6 +51,7 @@ protected:
 
     static constexpr Vec2 kAnywhere{100, 300};
     static constexpr Vec2 kBackArrow{90, 53};
+    static constexpr const char* kWheelSheet = "hd/Parts/plists/wheels/carWheel.plist";
 };
 
 TEST_F(GiftBox, NineTapsOpenItAndThoseWhileItMovesDoNotCount) {
@@ -152,6 +153,27 @@ TEST_F(GiftBox, APrizeFileThatCannotBeReadIsLeftAsItIsWithItsPrizes) {
     waitFor<NewReceivedPrizeScene>();
     EXPECT_EQ(carsInGarage(), earlier);
     EXPECT_TRUE(filesButSettings() == before);
+}
+
+TEST_F(GiftBox, TheFirstWheelIsNeverOffered) {
+    const std::size_t wheelCount = files().readDictionary(kWheelSheet).dictionary("frames").size();
+    std::set<std::string> offered;
+    for (int prize = 0; prize < 150; ++prize) offered.insert(PrizeStore::winPrize().value().prizeRecord.text("wheel"));
+    std::set<std::string> allButTheFirst;
+    for (std::size_t wheel = 1; wheel < wheelCount; ++wheel) allButTheFirst.insert(format("wheel%zu.png", wheel));
+    EXPECT_EQ(offered, allButTheFirst);
+
+    // The wheel is the last figure of a code, so this owns every variant but those with the first wheel.
+    Dictionary allVariants;
+    for (int code = 0; code < 10'000; ++code) {
+        if (code % 10 != 0) allVariants.append(std::to_string(code), "");
+    }
+    for (const std::string& key : carKeys()) files().writeDictionary(PrizeStore::pathOf(key), allVariants);
+    const TempFolder::Contents before = data.contents();
+    for (int prize = 0; prize < 10; ++prize) {
+        EXPECT_NE(PrizeStore::winPrize().value().prizeRecord.text("wheel"), "wheel0.png");
+    }
+    EXPECT_TRUE(data.contents() == before);
 }
 
 using CarModels = BootedTest;
