@@ -1,6 +1,7 @@
 #include "Classes/content/NetConnector.h"
 
 #include "Classes/brand/BrandKeyEnterLayer.h"
+#include "Classes/content/BrandBackup.h"
 #include "Classes/content/BrandContent.h"
 #include "Classes/content/ServerReplies.h"
 #include "Classes/frame/BuildSettings.h"
@@ -33,7 +34,11 @@ void restartSoon(BrandKeyEnterLayer& screen) {
     screen.run(sequence(delay(kReadingSeconds), call([&screen] { screen.changeScene(); })));
 }
 
+// The photos that only the backed-up version lists are the brand's too.
 void forgetBrand() {
+    const Dictionary earlier = BrandBackup::content();
+    BrandBackup::remove();
+    BrandContent::removePhotosOf(earlier);
     BrandContent::remove();
     stored::keyEntered.set(false);
     stored::photoKey.set("");
@@ -122,6 +127,8 @@ void NetConnector::fail() {
 void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     std::optional<Dictionary> content = arrived(response) ? parseBrandVersion(response->body) : std::nullopt;
     if (!content) return fail();
+    // A brand installed by key starts afresh: no set made for earlier content may ever be put back over it.
+    if (!silent && !BrandBackup::remove()) return fail();
 
     stored::updateTime.store(content->text("UpdateDate"));
     if (!files().writeDictionary(BrandContent::path(), *content)) return fail();
