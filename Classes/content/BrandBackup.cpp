@@ -15,10 +15,6 @@ void backUp(const std::string& path) {
     if (!bytes || !files().write(copyOf(path), *bytes)) files().remove(copyOf(path));
 }
 
-Dictionary backedUpContent() {
-    return files().readDictionary(copyOf(BrandContent::path()));
-}
-
 }  // namespace
 
 bool BrandBackup::exists() {
@@ -26,29 +22,35 @@ bool BrandBackup::exists() {
 }
 
 bool BrandBackup::isOfStoredBrand() {
-    return exists() && BrandContent::brandKeyOf(backedUpContent()) == BrandContent::brandKeyOf(BrandContent::load());
+    return exists() && BrandContent::brandKeyOf(content()) == BrandContent::brandKeyOf(BrandContent::load());
+}
+
+Dictionary BrandBackup::content() {
+    return exists() ? files().readDictionary(copyOf(BrandContent::path())) : Dictionary();
 }
 
 void BrandBackup::create() {
+    remove();
     for (const std::string& photo : BrandContent::photoPathsOf(BrandContent::load())) backUp(photo);
     backUp(BrandContent::path());
 }
 
 void BrandBackup::restore() {
-    if (!exists()) return;
+    if (!isOfStoredBrand()) return;
     bool allBack = true;
-    for (const std::string& photo : BrandContent::photoPathsOf(backedUpContent())) {
+    for (const std::string& photo : BrandContent::photoPathsOf(content())) {
         if (files().exists(copyOf(photo)) && !files().rename(copyOf(photo), photo)) allBack = false;
         textures().remove(photo);
     }
     if (allBack) files().rename(copyOf(BrandContent::path()), BrandContent::path());
 }
 
-void BrandBackup::remove() {
-    if (!exists()) return;
-    const std::vector<std::string> photos = BrandContent::photoPathsOf(backedUpContent());
-    if (!files().remove(copyOf(BrandContent::path()))) return;
+bool BrandBackup::remove() {
+    if (!exists()) return true;
+    const std::vector<std::string> photos = BrandContent::photoPathsOf(content());
+    if (!files().remove(copyOf(BrandContent::path()))) return false;
     for (const std::string& photo : photos) files().remove(copyOf(photo));
+    return true;
 }
 
 }  // namespace nimbero

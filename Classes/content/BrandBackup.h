@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "Classes/frame/Prelude.h"
+
 /// The backup set: byte copies of the content file and of its photos, made before an update.
 ///
 /// The content file's copy stands for the whole set. It is made last, restored last and removed first, so wherever
@@ -11,12 +13,16 @@ namespace nimbero::BrandBackup {
 inline constexpr std::string_view kEnding = ".backUp";
 
 bool exists();
-/// Whether a set exists and has the brand key of the stored content.
+/// Whether a set exists and has the brand key of the stored content. No other set is ever put back.
 bool isOfStoredBrand();
+/// The backed-up content; empty without a set.
+Dictionary content();
 
-/// Each copy is whole or absent; a photo that cannot be copied is skipped.
+/// Makes a set of the stored content in place of any other. Each copy is whole or absent; a photo that cannot be
+/// copied is skipped.
 void create();
 void restore();
-void remove();
+/// Gives whether no set is left.
+bool remove();
 
 }  // namespace nimbero::BrandBackup

@@ -61,11 +61,15 @@ bool BrandContent::writeFile(const std::string& name, std::string_view bytes) {
     return files().write(path, bytes);
 }
 
-void BrandContent::remove() {
-    for (const std::string& photo : photoPathsOf(load())) {
+void BrandContent::removePhotosOf(const Dictionary& content) {
+    for (const std::string& photo : photoPathsOf(content)) {
         files().remove(photo);
         textures().remove(photo);
     }
+}
+
+void BrandContent::remove() {
+    removePhotosOf(load());
     files().remove(path());
 }
 

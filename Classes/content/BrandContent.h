@@ -22,6 +22,8 @@ std::vector<std::string> photoPathsOf(const Dictionary& content);
 /// Stores a file under a name from the server, whole or not at all; a refused name cannot be written.
 bool writeFile(const std::string& name, std::string_view bytes);
 
+/// Removes the photos that `content` lists.
+void removePhotosOf(const Dictionary& content);
 /// Removes the listed photos and then the content file.
 void remove();
 

@@ -1,6 +1,7 @@
 #include "Classes/content/NetConnector.h"
 
 #include "Classes/brand/BrandKeyEnterLayer.h"
+#include "Classes/content/BrandBackup.h"
 #include "Classes/content/BrandContent.h"
 #include "Classes/content/ServerReplies.h"
 #include "Classes/frame/BuildSettings.h"
@@ -33,7 +34,11 @@ void restartSoon(BrandKeyEnterLayer& screen) {
     screen.run(sequence(delay(kReadingSeconds), call([&screen] { screen.changeScene(); })));
 }
 
+// The photos that only the backed-up version lists are the brand's too.
 void forgetBrand() {
+    const Dictionary earlier = BrandBackup::content();
+    BrandBackup::remove();
+    BrandContent::removePhotosOf(earlier);
     BrandContent::remove();
     stored::keyEntered.set(false);
     stored::photoKey.set("");
@@ -84,7 +89,11 @@ void NetConnector::onUpdateHttpRequestCompleted(HttpClient& /*client*/, const Ht
 void NetConnector::sendPost(const std::string& /*text1*/, const std::string& /*text2*/, const std::string& brandKey,
                             const Ref<BrandKeyEnterLayer>& screen) {
     keyLayer = screen;
-    NativeInterface::isNetworkAvailable() ? requestBrandVersion(brandKey) : fail();
+    if (NativeInterface::isNetworkAvailable()) {
+        requestBrandVersion(brandKey);
+    } else {
+        fail();
+    }
 }
 
 void NetConnector::downLoadUpdate() {
@@ -92,13 +101,17 @@ void NetConnector::downLoadUpdate() {
     requestFinished = false;
     if (!NativeInterface::isNetworkAvailable()) {
         MessageBox::show(localized(text::kNoNetwork));
-        return fail();
+        fail();
+        return;
     }
 
-    const Dictionary content = BrandContent::load();
-    if (BrandContent::brandKeyOf(content).empty()) return fail();
+    const std::string brandKey = BrandContent::brandKeyOf(BrandContent::load());
+    if (brandKey.empty()) {
+        fail();
+        return;
+    }
     NativeInterface::getImei();
-    requestBrandVersion(BrandContent::brandKeyOf(content));
+    requestBrandVersion(brandKey);
 }
 
 void NetConnector::requestBrandVersion(const std::string& brandKey) {
@@ -121,13 +134,24 @@ void NetConnector::fail() {
 
 void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     std::optional<Dictionary> content = arrived(response) ? parseBrandVersion(response->body) : std::nullopt;
-    if (!content) return fail();
+    // A brand installed by key starts afresh: no set made for earlier content may ever be put back over it.
+    if (!content || (!silent && !BrandBackup::remove())) {
+        fail();
+        return;
+    }
 
     stored::updateTime.store(content->text("UpdateDate"));
-    if (!files().writeDictionary(BrandContent::path(), *content)) return fail();
+    if (!files().writeDictionary(BrandContent::path(), *content)) {
+        fail();
+        return;
+    }
 
     photoCount = static_cast<int>(content->dictionary("Photos").size());
-    photoCount > 0 ? startPhotos(std::move(*content)) : finishWithoutPhotos();
+    if (photoCount > 0) {
+        startPhotos(std::move(*content));
+    } else {
+        finishWithoutPhotos();
+    }
 }
 
 void NetConnector::finishWithoutPhotos() {
@@ -163,12 +187,13 @@ void NetConnector::downloadPhoto() {
             continue;
         }
         NativeInterface::getImei();
-        return post("GetBrandPhotos",
-                    format("{'BrandKey': '%s', 'TypeOS': '%s', 'IMEI': '%s', 'FileName': '%s', 'FileType': '%s', "
-                           "'UpdateDate': ''}",
-                           BrandContent::brandKeyOf(brandInfo).c_str(), kPlatformName, stored::deviceId.get().c_str(),
-                           name.c_str(), photo.text("Type").c_str()),
-                    name, &NetConnector::onFileHttpRequestCompleted);
+        post("GetBrandPhotos",
+             format("{'BrandKey': '%s', 'TypeOS': '%s', 'IMEI': '%s', 'FileName': '%s', 'FileType': '%s', "
+                    "'UpdateDate': ''}",
+                    BrandContent::brandKeyOf(brandInfo).c_str(), kPlatformName, stored::deviceId.get().c_str(),
+                    name.c_str(), photo.text("Type").c_str()),
+             name, &NetConnector::onFileHttpRequestCompleted);
+        return;
     }
     finishPhotos(false);
 }
@@ -180,7 +205,10 @@ void NetConnector::onFileHttpRequestCompleted(HttpClient& /*client*/, const Http
         MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
         ++photoErrors;
     }
-    if (photoIndex >= photoCount) return finishPhotos(arrived(response));
+    if (photoIndex >= photoCount) {
+        finishPhotos(arrived(response));
+        return;
+    }
 
     if (const auto layer = screen(); layer && arrived(response)) {
         layer->counterLabel().setText(
@@ -202,9 +230,12 @@ void NetConnector::finishPhotos(bool lastArrived) {
     const std::string status = localized(requestSucceeded ? text::kDone : text::kPhotosFailed);
     stopBlinking(layer->statusLabel());
     layer->statusLabel().setText(status);
-    if (requestSucceeded) return layer->changeScene();
-    layer->counterLabel().setText(format("%s %d!", status.c_str(), photoErrors));
-    restartSoon(*layer);
+    if (requestSucceeded) {
+        layer->changeScene();
+    } else {
+        layer->counterLabel().setText(format("%s %d!", status.c_str(), photoErrors));
+        restartSoon(*layer);
+    }
 }
 
 void NetConnector::restoreToDefault() {

@@ -32,7 +32,7 @@ public:
     void onHttpRequestCompleted(HttpClient& client, const HttpResponse* response);
     void onFileHttpRequestCompleted(HttpClient& client, const HttpResponse* response);
 
-    /// Back to the plain edition. Backup copies are left alone.
+    /// Back to the plain edition, leaving nothing of the brand behind, its backup set included.
     static void restoreToDefault();
     static void removeOldFiles();
 

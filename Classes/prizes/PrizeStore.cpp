@@ -87,7 +87,7 @@ private:
 
     std::string carKey;
     Parts counts;
-    std::optional<Dictionary> stored;  ///< Empty when a damaged file is in the way.
+    std::optional<Dictionary> stored;  ///< Empty when the file could not be read, or a damaged one is in the way.
     std::set<std::int64_t> owned;
 };
 

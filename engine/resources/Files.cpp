@@ -57,7 +57,10 @@ Dictionary Files::readDictionary(const std::string& name) {
 
 std::optional<Dictionary> Files::readForUpdate(const std::string& path) {
     if (!exists(path)) return Dictionary();
-    if (std::optional<Dictionary> root = tryDictionary(path)) return root;
+    // A file that could not be read may be whole; only one that was read and does not parse is damaged.
+    const std::optional<std::string> xml = read(path);
+    if (!xml) return std::nullopt;
+    if (Result<Dictionary> root = parsePropertyList(*xml); succeeded(root, "read", path)) return std::move(*root);
 
     for (int number = 1;; ++number) {
         const std::string aside = path + "." + std::to_string(number).append(kSetAsideEnding);

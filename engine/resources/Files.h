@@ -37,7 +37,8 @@ public:
     Dictionary readDictionary(const std::string& name);
 
     /// Reads a list that will be written back: empty if there is none yet, or once a damaged one has been set
-    /// aside. Gives nothing when a damaged one is still in its place, which must then be left alone.
+    /// aside. Gives nothing when the file could not be read, or a damaged one is still in its place; either must then
+    /// be left alone.
     std::optional<Dictionary> readForUpdate(const std::string& path);
 
     /// Replaces a file whole or not at all.

@@ -27,6 +27,12 @@ protected:
         return contents;
     }
 
+    Texts namesInData() const {
+        Texts names;
+        for (const auto& [name, bytes] : data.contents()) names.push_back(name);
+        return names;
+    }
+
     void bootIntoFailedUpdate() {
         server.publishUpdate();
         server.misbehave("painting.jpg");
@@ -134,6 +140,70 @@ TEST_F(Update, AnUnresolvedFailureIsRememberedAndRestoreAlwaysEndsInAUsableMenu)
     EXPECT_TRUE(isShowing<MainScene>());
 }
 
+TEST_F(Update, ARollBackLeavesNothingOfTheBrandSoItsKeyLaterBringsTheServersVersion) {
+    server.publishUpdate();
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@");
+    server.misbehave("painting.jpg");
+    boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+
+    rollBackBrand(*this);
+    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+
+    server.behave();
+    installBrand(*this);
+    boot();
+    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+    EXPECT_EQ(BrandContent::load().text("YourWish"), "A new wish");
+    EXPECT_THAT(namesInData(),
+                ElementsAre("BrandVersionInfo.plist", "logo.png", "painting.jpg", "picnic.jpg", "settings.plist"));
+}
+
+TEST_F(Update, AnotherKeyAfterARollBackHasABackupOfItsOwn) {
+    bootIntoFailedUpdate();
+    rollBackBrand(*this);
+    server.behave();
+    server.addOtherBrand();
+    installBrand(*this, BrandServer::kOtherKey);
+    const TempFolder::Contents acorn = brandFiles();
+
+    server.publishUpdate(BrandServer::kOtherKey);
+    server.misbehave("painting.jpg");
+    boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+    tapRestore();
+    waitFor<StartScene>();
+    EXPECT_EQ(BrandContent::load().text("YourWish"), "Acorn wishes");
+    EXPECT_TRUE(brandFiles() == acorn);
+}
+
+// Earlier versions of the game left such sets behind at a roll-back.
+TEST_F(Update, ASetKeptForOtherContentIsDroppedAndNeverRestored) {
+    // Another customer's, with a photo whose name the next brand does not use.
+    const auto leaveSunnysSet = [&] {
+        for (auto [name, bytes] : installed) {
+            if (name == "BrandVersionInfo.plist") bytes.replace(bytes.find("sandpit"), 7, "swings");
+            data.write((name == "sandpit.jpg" ? "swings.jpg" : name) + ".backUp", bytes);
+        }
+    };
+    rollBackBrand(*this);
+    leaveSunnysSet();
+    server.addOtherBrand();
+    installBrand(*this, BrandServer::kOtherKey);
+    const TempFolder::Contents acorn = brandFiles();
+    EXPECT_THAT(namesInData(), testing::Each(Not(testing::EndsWith(".backUp"))));
+
+    leaveSunnysSet();
+    server.publishUpdate(BrandServer::kOtherKey);
+    server.misbehave("painting.jpg");
+    boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+    tapRestore();
+    waitFor<StartScene>();
+    EXPECT_EQ(BrandContent::load().text("YourWish"), "Acorn wishes");
+    EXPECT_TRUE(brandFiles() == acorn);
+}
+
 TEST_F(Update, NoDialogComesWithoutContentOrForAnotherBrandsBackup) {
     BrandBackup::create();
     Dictionary other = BrandContent::load();
@@ -141,6 +211,8 @@ TEST_F(Update, NoDialogComesWithoutContentOrForAnotherBrandsBackup) {
     files().writeDictionary(BrandContent::path(), other);
     boot();
     EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+    BrandBackup::restore();
+    EXPECT_EQ(BrandContent::brandKeyOf(BrandContent::load()), "14OTHER");
 
     BrandContent::remove();
     stored::updateFailed.store(true);

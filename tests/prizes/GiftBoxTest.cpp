@@ -28,7 +28,30 @@ protected:
         files().writeDictionary(PrizeStore::pathOf(key), records);
     }
 
+    TempFolder::Contents filesButSettings() const {
+        TempFolder::Contents contents = data.contents();
+        contents.erase("settings.plist");
+        return contents;
+    }
+
+    /// Turns the garage's pages back from the newest, as a child would, and counts the cars on them.
+    std::size_t carsInGarage() {
+        const auto canTurnBack = [] {
+            return std::ranges::any_of(shown<MenuItem>(),
+                                       [](const MenuItem* item) { return item->covers(kBackArrow); });
+        };
+        std::size_t count = carsOnShelves().size();
+        while (canTurnBack()) {
+            tap(kBackArrow);
+            wait(0.3f);
+            count += carsOnShelves().size();
+        }
+        return count;
+    }
+
     static constexpr Vec2 kAnywhere{100, 300};
+    static constexpr Vec2 kBackArrow{90, 53};
+    static constexpr const char* kWheelSheet = "hd/Parts/plists/wheels/carWheel.plist";
 };
 
 TEST_F(GiftBox, NineTapsOpenItAndThoseWhileItMovesDoNotCount) {
@@ -103,7 +126,7 @@ TEST_F(GiftBox, TheDrawFindsTheLastFreshVariantAndEndsWhenThereIsNone) {
     EXPECT_TRUE(data.contents() == before);
 }
 
-TEST_F(GiftBox, AnUnreadablePrizeFileIsSetAsideOrElseLeftAlone) {
+TEST_F(GiftBox, ADamagedPrizeFileIsSetAsideOrElseLeftAlone) {
     for (const std::string& key : carKeys()) data.write(key + "_prizeDictionary.plist", "<plist><dict><key>cut short");
     const TempFolder::Contents before = data.contents();
     disk.plan(FaultyDisk::Fault::FailOnce, 1);
@@ -115,6 +138,42 @@ TEST_F(GiftBox, AnUnreadablePrizeFileIsSetAsideOrElseLeftAlone) {
     EXPECT_EQ(data.read(key + "_prizeDictionary.plist.1.damaged"), "<plist><dict><key>cut short");
     EXPECT_EQ(recordsOf(key).size(), 1);
     takeErrors();
+}
+
+TEST_F(GiftBox, APrizeFileThatCannotBeReadIsLeftAsItIsWithItsPrizes) {
+    while (!std::ranges::all_of(carKeys(), [](const auto& key) { return recordsOf(key).size() > 1; })) storePrizes(1);
+    const std::size_t earlier = storedPrizes();
+    const TempFolder::Contents before = filesButSettings();
+
+    disk.failNextReadOf("_prizeDictionary.plist");
+    open(PrizeLayer::PrizeCreator(1));
+    tapTopRightCorner();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Input/output error"), HasSubstr("could not be stored")));
+
+    waitFor<NewReceivedPrizeScene>();
+    EXPECT_EQ(carsInGarage(), earlier);
+    EXPECT_TRUE(filesButSettings() == before);
+}
+
+TEST_F(GiftBox, TheFirstWheelIsNeverOffered) {
+    const std::size_t wheelCount = files().readDictionary(kWheelSheet).dictionary("frames").size();
+    std::set<std::string> offered;
+    for (int prize = 0; prize < 150; ++prize) offered.insert(PrizeStore::winPrize().value().prizeRecord.text("wheel"));
+    std::set<std::string> allButTheFirst;
+    for (std::size_t wheel = 1; wheel < wheelCount; ++wheel) allButTheFirst.insert(format("wheel%zu.png", wheel));
+    EXPECT_EQ(offered, allButTheFirst);
+
+    // The wheel is the last figure of a code, so this owns every variant but those with the first wheel.
+    Dictionary allVariants;
+    for (int code = 0; code < 10'000; ++code) {
+        if (code % 10 != 0) allVariants.append(std::to_string(code), "");
+    }
+    for (const std::string& key : carKeys()) files().writeDictionary(PrizeStore::pathOf(key), allVariants);
+    const TempFolder::Contents before = data.contents();
+    for (int prize = 0; prize < 10; ++prize) {
+        EXPECT_NE(PrizeStore::winPrize().value().prizeRecord.text("wheel"), "wheel0.png");
+    }
+    EXPECT_TRUE(data.contents() == before);
 }
 
 using CarModels = BootedTest;

@@ -20,21 +20,32 @@ BrandServer::~BrandServer() {
     ::unsetenv("NIMBERO_CONTENT_SERVER");
 }
 
-void BrandServer::set(const std::string& member, const std::string& text) {
-    const std::string file = std::string(kKey) + "/brand.json";
+void BrandServer::set(const std::string& member, const std::string& text, const std::string& key) {
+    const std::string file = key + "/brand.json";
     std::string json = brands_.read(file);
     const std::string opening = '"' + member + "\": \"";
     const std::size_t start = json.find(opening) + opening.size();
     brands_.write(file, json.replace(start, json.find('"', start) - start, text));
 }
 
-void BrandServer::publishUpdate() {
-    set("UpdateDate", "2");
-    set("YourWish", "A new wish");
-    const std::array pictures{photo(kPhotos[2]), photo(kPhotos[3]), photo(kPhotos[1])};
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        brands_.write(std::string(kKey) + "/" + kPhotos.at(i + 1), pictures.at(i));
-    }
+void BrandServer::publishUpdate(const std::string& key) {
+    set("UpdateDate", "2", key);
+    set("YourWish", "A new wish", key);
+    changePhotosRound(key, {2, 3, 1});
+}
+
+void BrandServer::addOtherBrand() {
+    std::filesystem::copy(std::string(NIMBERO_BRANDS) + "/" + kKey, brands_.path(kOtherKey));
+    set("ResponseBrandKey", kOtherKey, kOtherKey);
+    set("UpdateDate", "1", kOtherKey);
+    set("YourWish", "Acorn wishes", kOtherKey);
+    changePhotosRound(kOtherKey, {3, 1, 2});
+}
+
+void BrandServer::changePhotosRound(const std::string& key, std::array<std::size_t, 3> takenFrom) {
+    const std::array pictures{photo(kPhotos.at(takenFrom[0]), key), photo(kPhotos.at(takenFrom[1]), key),
+                              photo(kPhotos.at(takenFrom[2]), key)};
+    for (std::size_t i = 0; i < pictures.size(); ++i) brands_.write(key + "/" + kPhotos.at(i + 1), pictures.at(i));
 }
 
 void BrandServer::misbehave(const std::string& marker, Reply reply) {
@@ -47,10 +58,19 @@ std::vector<BrandServer::Request> BrandServer::takeRequests() {
     return std::exchange(requests_, {});
 }
 
-void installBrand(Player& player) {
+void installBrand(Player& player, const std::string& key) {
     player.open(BrandKeyEnterLayer::create());
-    player.typeBrandKey(BrandServer::kKey);
+    player.typeBrandKey(key);
     player.sendBrandKey();
+    player.waitFor<StartScene>();
+}
+
+void rollBackBrand(Player& player) {
+    player.open(BrandKeyEnterLayer::create());
+    player.drag({100, 50}, {100, 600});
+    player.wait(2);
+    player.tap(Player::at(player.screen<ScrollView>().content(), {21}));
+    player.answerCheck();
     player.waitFor<StartScene>();
 }
 

@@ -82,9 +82,18 @@ bool FaultyDisk::exists(const std::string& path) const {
     return !isHidden(path) && Disk::exists(path);
 }
 
+void FaultyDisk::failNextReadOf(std::string ending) {
+    const std::lock_guard lock(unreadableMutex_);
+    unreadableEnding_ = std::move(ending);
+}
+
 engine::Result<std::string> FaultyDisk::read(const std::string& path) const {
     ++reads_;
     if (isHidden(path)) return Failure{std::generic_category().message(ENOENT)};
+    if (const std::lock_guard lock(unreadableMutex_); !unreadableEnding_.empty() && path.ends_with(unreadableEnding_)) {
+        unreadableEnding_.clear();
+        return Failure{"Input/output error"};
+    }
     return Disk::read(path);
 }
 

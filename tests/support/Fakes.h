@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ public:
 
     int reads() const { return reads_; }
 
+    /// The next read of a file whose name ends so fails, as a passing input/output error would fail it.
+    void failNextReadOf(std::string ending);
+
 private:
     bool fails();
     bool isHidden(const std::string& path) const;
@@ -70,6 +74,8 @@ private:
     int steps_ = 0;
     mutable std::atomic<int> reads_ = 0;
     std::set<std::string, std::less<>> hidden_;
+    mutable std::mutex unreadableMutex_;  ///< Pictures are read on other threads.
+    mutable std::string unreadableEnding_;
 };
 
 /// Effects are recorded by the stem of their file, which is their key.
