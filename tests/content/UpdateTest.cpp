@@ -33,8 +33,8 @@ protected:
         return names;
     }
 
-    void bootIntoFailedUpdate() {
-        server.publishUpdate();
+    void bootIntoFailedUpdate(const std::string& key = BrandServer::kKey) {
+        server.publishUpdate(key);
         server.misbehave("painting.jpg");
         boot();
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
@@ -167,10 +167,7 @@ TEST_F(Update, AnotherKeyAfterARollBackHasABackupOfItsOwn) {
     installBrand(*this, BrandServer::kOtherKey);
     const TempFolder::Contents acorn = brandFiles();
 
-    server.publishUpdate(BrandServer::kOtherKey);
-    server.misbehave("painting.jpg");
-    boot();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+    bootIntoFailedUpdate(BrandServer::kOtherKey);
     tapRestore();
     waitFor<StartScene>();
     EXPECT_EQ(BrandContent::load().text("YourWish"), "Acorn wishes");
@@ -194,10 +191,7 @@ TEST_F(Update, ASetKeptForOtherContentIsDroppedAndNeverRestored) {
     EXPECT_THAT(namesInData(), testing::Each(Not(testing::EndsWith(".backUp"))));
 
     leaveSunnysSet();
-    server.publishUpdate(BrandServer::kOtherKey);
-    server.misbehave("painting.jpg");
-    boot();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+    bootIntoFailedUpdate(BrandServer::kOtherKey);
     tapRestore();
     waitFor<StartScene>();
     EXPECT_EQ(BrandContent::load().text("YourWish"), "Acorn wishes");
