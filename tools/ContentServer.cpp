@@ -7,7 +7,6 @@
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -15,6 +14,7 @@ namespace tools {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr std::string_view kRest = "/Rest/";
 constexpr const char* kEndpoint = "/Rest/(\\w+)";
 constexpr const char* kJson = "application/json";
 constexpr int kOk = 200;
@@ -70,6 +70,13 @@ std::string photoType(const std::string& name) {
     return found != types.end() ? found->second : ContentServer::Reply{}.contentType;
 }
 
+/// What `kEndpoint` matches: a word after "/Rest/".
+bool isEndpoint(std::string_view path) {
+    if (!path.starts_with(kRest) || path.size() == kRest.size()) return false;
+    return std::ranges::all_of(path.substr(kRest.size()),
+                               [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
+}
+
 /// Reads the length as the library itself does, so that it is refused before the library would skip over the body.
 bool announcesTooLong(const httplib::Request& in) {
     return in.get_header_value<std::uint64_t>("Content-Length") > ContentServer::kBodyBytes;
@@ -94,7 +101,7 @@ std::string printable(std::string_view bytes) {
 
 std::string logLine(const httplib::Request& in, const httplib::Response& out) {
     std::string_view name = in.path;
-    if (name.starts_with("/Rest/")) name.remove_prefix(std::string_view("/Rest/").size());
+    if (name.starts_with(kRest)) name.remove_prefix(kRest.size());
     std::string line = printable(name);
     if (!in.body.empty()) line += " " + printable(in.body);
     if (out.status != kOk) line += " -> " + std::to_string(out.status);
@@ -120,10 +127,9 @@ ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, 
 
     // Only the endpoints ever read a body, and only one of an allowed length.
     server_->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
-        static const std::regex endpoint(kEndpoint);
         if (announcesTooLong(in)) {
             out.status = kTooLarge;
-        } else if (in.method != "POST" || !std::regex_match(in.path, endpoint)) {
+        } else if (in.method != "POST" || !isEndpoint(in.path)) {
             out.status = kNotFound;
         } else {
             return httplib::Server::HandlerResponse::Unhandled;
