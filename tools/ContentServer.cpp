@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace tools {
@@ -21,8 +24,7 @@ constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
-/// Enough that a crowd of slow clients leaves threads for the others.
-constexpr std::size_t kWorkers = 64;
+constexpr std::size_t kMostConnections = 512;
 constexpr std::size_t kLoggedChars = 240;
 
 /// The value of a field in a single-quoted request body.
@@ -99,14 +101,44 @@ std::string printable(std::string_view bytes) {
     return text;
 }
 
+// The library keeps no body for a request whose handler reads it, and writes the log line on the handler's thread.
+thread_local std::string bodyToLog;
+
 std::string logLine(const httplib::Request& in, const httplib::Response& out) {
     std::string_view name = in.path;
     if (name.starts_with(kRest)) name.remove_prefix(kRest.size());
     std::string line = printable(name);
-    if (!in.body.empty()) line += " " + printable(in.body);
+    if (const std::string body = std::exchange(bodyToLog, {}); !body.empty()) line += " " + printable(body);
     if (out.status != kOk) line += " -> " + std::to_string(out.status);
     return line;
 }
+
+/// Serves each connection on a thread of its own, up to a bound. A client that falls silent is cut off after a while,
+/// and until then it holds up nobody but itself.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ < kMostConnections; });
+        ++running_;
+        std::thread([this, serve = std::move(serve)] {
+            serve();
+            const std::lock_guard ending(mutex_);
+            --running_;
+            ended_.notify_all();
+        }).detach();
+    }
+
+    void shutdown() override {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::size_t running_ = 0;
+};
 
 }  // namespace
 
@@ -115,7 +147,7 @@ ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook)
 
 ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, Settings settings)
     : brands_(std::move(brands)), server_(std::make_unique<httplib::Server>()) {
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server_->new_task_queue = [] { return new ThreadPerConnection; };
     server_->set_read_timeout(settings.silence);
     // A refused request leaves its body unread, and that must not be taken for the next request.
     server_->set_keep_alive_max_count(1);
@@ -127,6 +159,7 @@ ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, 
 
     // Only the endpoints ever read a body, and only one of an allowed length.
     server_->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
+        bodyToLog.clear();
         if (announcesTooLong(in)) {
             out.status = kTooLarge;
         } else if (in.method != "POST" || !isEndpoint(in.path)) {
@@ -158,8 +191,7 @@ ContentServer::ContentServer(std::filesystem::path brands, int port, Hook hook, 
             return;
         }
 
-        // The library leaves the body out of a request whose handler reads it, but its log looks for it there.
-        const_cast<httplib::Request&>(in).body = body;
+        bodyToLog = body;
         const Request request{in.matches[1], in.get_header_value("Content-Type"), std::move(body)};
         std::optional<Reply> hooked = hook ? hook(request) : std::nullopt;
         const Reply reply = hooked ? std::move(*hooked) : answer(request);

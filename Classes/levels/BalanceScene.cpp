@@ -344,7 +344,11 @@ void BalanceScene::moveToTop(Node& card) {
 }
 
 void BalanceScene::showMenuOnLevelDone() {
-    isPrizeDue() ? quit() : restart();
+    if (isPrizeDue()) {
+        quit();
+    } else {
+        restart();
+    }
 }
 
 void BalanceScene::forPausableNodes(void (Node::*change)()) {
@@ -380,12 +384,21 @@ void BalanceScene::setPanelShown(bool shown) {
 }
 
 void BalanceScene::leaveForNewTurn() {
-    isPrizeDue() ? quit() : showScreen(BalanceScene::layer());
+    if (isPrizeDue()) {
+        quit();
+    } else {
+        showScreen(BalanceScene::layer());
+    }
 }
 
 void BalanceScene::replayTurn() {
-    if (turnOver && carsLeft == 0) return leaveForNewTurn();
-    isPrizeDue() ? quit() : showScreen(BalanceScene::layer(carsCount, turnNumbers));
+    if (isPrizeDue()) {
+        quit();
+    } else if (turnOver && carsLeft == 0) {
+        showScreen(BalanceScene::layer());
+    } else {
+        showScreen(BalanceScene::layer(carsCount, turnNumbers));
+    }
 }
 
 void BalanceScene::showMenu() {

@@ -175,8 +175,10 @@ TEST_F(ContentServerTest, ABodyOverTheLimitIsRefusedBeforeItIsRead) {
 }
 
 TEST_F(ContentServerTest, ClientsThatStopHalfWayHoldNoOneUpAndAreCutOff) {
+    // More than the threads of any pool of a fixed size that one would give such a server.
+    constexpr int kStalled = 100;
     std::vector<std::unique_ptr<Client>> stalled;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kStalled; ++i) {
         stalled.push_back(std::make_unique<Client>(server.port()));
         stalled.back()->send("POST /Rest/GetBrandVersion HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Ty");
         // One after another, as clients come: a burst would overflow the short queue of connections not yet taken.
