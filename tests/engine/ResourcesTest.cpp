@@ -85,6 +85,25 @@ TEST_F(Resources, DamagedSettingsAreSetAsideEachUnderItsOwnName) {
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("settings.plist")));
 }
 
+// A read that failed says nothing of the file, which may be whole: it is neither set aside nor written over.
+TEST_F(Resources, SettingsThatCouldNotBeReadAreLeftAsTheyAreForTheRun) {
+    startEngine();
+    stored::soundOn.store(false);
+    quit();
+    const std::string before = data.read("settings.plist");
+
+    disk.failNextReadOf("settings.plist");
+    startEngine();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Input/output error")));
+    stored::musicOn.store(false);
+    quit();
+    EXPECT_EQ(data.read("settings.plist"), before);
+    EXPECT_EQ(data.contents().size(), 1);
+
+    startEngine();
+    EXPECT_FALSE(stored::soundOn.get());
+}
+
 TEST_F(Resources, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     startEngine();
     for (const int failing : {1, 2, 3}) {
