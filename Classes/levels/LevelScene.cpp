@@ -28,6 +28,10 @@ int drawPictureVariant() {
     return randomFraction() >= 0.5f ? 1 : 2;
 }
 
+bool canShow(const std::string& picture) {
+    return textures().load(picture) != nullptr;
+}
+
 bool LevelScene::containsIntArg(int value, const std::vector<int>& values) {
     return std::ranges::find(values, value) != values.end();
 }

@@ -14,6 +14,9 @@ Ref<Scene> sceneOfLevel(int level);
 /// One of the two sets of car and numeral pictures, 1 or 2.
 int drawPictureVariant();
 
+/// Loads the picture if need be. One that cannot be shown is logged with its path and the reason.
+bool canShow(const std::string& picture);
+
 /// What the three levels share: the back button, the helping hand, the star rain and the ways out.
 /// Every turn is a screen of its own.
 class LevelScene : public AdEnhancedScene<Layer> {

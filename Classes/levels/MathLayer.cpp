@@ -8,6 +8,22 @@ namespace {
 constexpr int kCarsTag = 101;
 constexpr int kNumeralsTag = 102;
 constexpr int kMostCars = 5;
+constexpr int kVariants = 2;
+
+struct Question {
+    int cars = 0;
+    int variant = 0;
+};
+
+std::vector<Question> questionsWithAnswersThatShow() {
+    std::vector<Question> questions;
+    for (int cars = 1; cars <= kMostCars; ++cars) {
+        for (int variant = 1; variant <= kVariants; ++variant) {
+            if (NumsLayer::canShow(cars, variant)) questions.push_back({cars, variant});
+        }
+    }
+    return questions;
+}
 
 }  // namespace
 
@@ -17,7 +33,16 @@ Ref<MathLayer> MathLayer::create() {
 
 bool MathLayer::init() {
     while (carsCount == 0) carsCount = randomInt(0, kMostCars);
-    const int variant = drawPictureVariant();
+    int variant = drawPictureVariant();
+    // A turn whose answer cannot be shown could never be won: it is dealt again from those whose answer can.
+    if (!NumsLayer::canShow(carsCount, variant)) {
+        std::vector<Question> questions = questionsWithAnswersThatShow();
+        if (!questions.empty()) {
+            const Question question = randomPick(questions);
+            carsCount = question.cars;
+            variant = question.variant;
+        }
+    }
 
     carRow = &addChild(CarsLayer::layer(carsCount, variant, 0, 0, false), 1, kCarsTag);
     carRow->movingCars();

@@ -15,6 +15,10 @@ constexpr float kChanceOfAnswerMovingLast = 0.3f;
 constexpr float kRowShift = -30;
 constexpr float kDropHeight = 150;
 
+std::string numeralPicture(int number, int variant) {
+    return format("num%d-%d.png", number, variant);
+}
+
 }  // namespace
 
 Ref<NumsLayer> NumsLayer::layer(int validNum, int variant) {
@@ -25,13 +29,17 @@ bool NumsLayer::containsIntArg(int value, const std::vector<int>& values) {
     return LevelScene::containsIntArg(value, values);
 }
 
+bool NumsLayer::canShow(int number, int variant) {
+    return nimbero::canShow(numeralPicture(number, variant));
+}
+
 bool NumsLayer::init(int answer, int variant) {
     validNum = answer;
     const Size cell = size() * 0.25f;
-    const std::vector<int> numbers = chooseNumbers();
+    const std::vector<int> numbers = chooseNumbers(variant);
     for (int place = 0; place < static_cast<int>(numbers.size()); ++place) {
         const int number = numbers[place];
-        const auto numeral = NumItemSprite::spriteWithTexture(format("num%d-%d.png", number, variant), number, this,
+        const auto numeral = NumItemSprite::spriteWithTexture(numeralPicture(number, variant), number, this,
                                                               BaseTouchSprite::selector(&NumsLayer::numClickCallback),
                                                               BaseTouchSprite::kTouchInt);
         if (!numeral) continue;  // The others can still be played.
@@ -46,11 +54,16 @@ bool NumsLayer::init(int answer, int variant) {
     return true;
 }
 
-std::vector<int> NumsLayer::chooseNumbers() const {
+// A decoy that cannot be shown is passed over, so that there are still three to choose from.
+std::vector<int> NumsLayer::chooseNumbers(int variant) const {
+    std::vector<int> decoys;
+    for (int decoy = 1; decoy <= kLargestDecoy; ++decoy) {
+        if (decoy != validNum && canShow(decoy, variant)) decoys.push_back(decoy);
+    }
     std::vector<int> numbers{validNum};
-    while (numbers.size() < kChoices) {
+    while (numbers.size() < std::min(kChoices, decoys.size() + 1)) {
         const int decoy = randomInt(1, kLargestDecoy);
-        if (!containsIntArg(decoy, numbers)) numbers.push_back(decoy);
+        if (containsIntArg(decoy, decoys) && !containsIntArg(decoy, numbers)) numbers.push_back(decoy);
     }
     shuffler().shuffle(numbers, 3);
     if (randomFraction() <= kChanceOfAnswerMovingLast) std::swap(*std::ranges::find(numbers, validNum), numbers.back());

@@ -9,6 +9,8 @@ class NumsLayer : public Layer {
 public:
     static Ref<NumsLayer> layer(int validNum, int variant);
     static bool containsIntArg(int value, const std::vector<int>& values);
+    /// Whether the numeral of `number` in the picture set `variant` can be shown.
+    static bool canShow(int number, int variant);
 
     bool init(int answer, int variant);
 
@@ -17,7 +19,7 @@ public:
     int getValidNum() const { return validNum; }
 
 private:
-    std::vector<int> chooseNumbers() const;
+    std::vector<int> chooseNumbers(int variant) const;
 
     std::vector<Ref<NumItemSprite>> numerals;
     int validNum = 0;

@@ -191,14 +191,16 @@ TEST_F(Level1, MissingPicturesAreLoggedAndTheTurnPlaysOnWithoutThem) {
     boot();
     takeErrors();
 
-    // Three cars, and a wrong answer 2 that cannot be shown.
-    int turns = 0;
-    do {
-        ASSERT_LT(turns++, 50);
-        startWith(3);
-    } while (all<NumItemSprite>().size() == 3);
-    for (const NumItemSprite* choice : all<NumItemSprite>()) EXPECT_NEAR(choice->height() * choice->scale(), 160, 0.1);
+    // Three cars, and the wrong answers are those that can be shown, so the hand has three numerals to point at.
+    startWith(3);
+    std::set<int> choices;
+    for (const NumItemSprite* choice : all<NumItemSprite>()) {
+        choices.insert(choice->tag());
+        EXPECT_NEAR(choice->height() * choice->scale(), 160, 0.1);
+    }
+    EXPECT_EQ(choices, std::set({1, 3, 4}));
     EXPECT_TRUE(everyScaleIsFinite());
+    EXPECT_NEAR(waitUntil(isShowing<HelpingHand>), 2, kTwoFrames);
 
     tap(numeral(true));
     EXPECT_EQ(wonStars(), 1);
