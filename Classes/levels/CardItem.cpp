@@ -9,7 +9,7 @@ Ref<CardItem> CardItem::layer(int number, int index, NumberColorEnum colour) {
 }
 
 bool CardItem::init(int number, int index, NumberColorEnum /*colour*/) {
-    if (!initWithFile(format("card_%i.png", number))) return false;
+    if (!initWithFile(picture(number))) return false;
     validNum = number;
     slotIndex = index;
     positionToMove = {(static_cast<float>(slotIndex) + 0.5f) * visibleSize().width / kSlots, height() / 2};

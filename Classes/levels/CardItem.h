@@ -10,6 +10,8 @@ public:
     static constexpr int kSlots = 3;
 
     static Ref<CardItem> layer(int number, int index, NumberColorEnum colour);
+    /// The picture of the card that wants `number`.
+    static std::string picture(int number) { return format("card_%i.png", number); }
     bool init(int number, int index, NumberColorEnum colour);
 
     /// Slides the card into its slot, in one and a half times `duration`.

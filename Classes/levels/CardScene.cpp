@@ -24,7 +24,13 @@ constexpr float kPlacedScale = 0.9f;
 /// A number dropped above this line was not meant as an answer.
 constexpr float kTopOfCards = 485;
 
+constexpr std::size_t kDecoys = 2;
+
 constexpr int kTicksBeforeHelp = 17;
+
+std::string numberPicture(int value) {
+    return format("numb_%i.png", value);
+}
 
 bool isPlaced(const Node& number) {
     return number.z() == kPlacedZ;
@@ -76,16 +82,26 @@ bool CardScene::init() {
     return true;
 }
 
-// Five different numbers, of which three belong to the cards and two are decoys.
+// Five different numbers, of which three belong to the cards and two are decoys. A number whose picture cannot be
+// shown is passed over, and so is a card whose picture cannot: its number may still be a decoy.
 void CardScene::deal() {
     std::array colours{1, 2, 3, 4, 5, 6, 7, 8, 9};
     std::array numbers = colours;
     shuffler().shuffle(colours);
     shuffler().shuffle(numbers, 4);
-    for (std::size_t i = 0; i < numPairs.size(); ++i) {
-        numPairs[i] = {numbers[i], static_cast<NumberColorEnum>(colours[i])};
+    std::vector<num_color> decoys;
+    for (std::size_t i = 0; i < numbers.size() && (cardPairs.size() < CardItem::kSlots || decoys.size() < kDecoys);
+         ++i) {
+        const num_color pair{numbers[i], static_cast<NumberColorEnum>(colours[i])};
+        if (!canShow(numberPicture(pair.num))) continue;
+        if (cardPairs.size() < CardItem::kSlots && canShow(CardItem::picture(pair.num))) {
+            cardPairs.push_back(pair);
+        } else if (decoys.size() < kDecoys) {
+            decoys.push_back(pair);
+        }
     }
-    std::copy_n(numPairs.begin(), cardPairs.size(), cardPairs.begin());
+    numPairs = cardPairs;
+    numPairs.insert(numPairs.end(), decoys.begin(), decoys.end());
     shuffler().shuffle(numPairs);
 }
 
@@ -104,10 +120,9 @@ void CardScene::generateNums() {
     const float slotWidth = (width() - 1.5f * backButtonWidth) / static_cast<float>(numsCount);
     for (int slot = 0; slot < numsCount; ++slot) {
         const auto [value, colour] = numPairs[slot];
-        const Ref<Number> number =
-            Number::sprite(format("numb_%i.png", value), colour, kFirstNumberTag + slot, this,
-                           Number::selector(&CardScene::numTouchBegin), Number::selector(&CardScene::numTouchEnded),
-                           Number::kTouchInt, value);
+        const Ref<Number> number = Number::sprite(
+            numberPicture(value), colour, kFirstNumberTag + slot, this, Number::selector(&CardScene::numTouchBegin),
+            Number::selector(&CardScene::numTouchEnded), Number::kTouchInt, value);
         if (!number) continue;
         number->hangAbove({(static_cast<float>(slot) + 0.5f) * slotWidth, height() - number->height()});
         addChild(number, kFirstNumberZ + slot);

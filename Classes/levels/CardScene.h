@@ -57,8 +57,8 @@ private:
     std::vector<Ref<CardItem>> cardsArray;
     std::vector<Ref<Number>> numsArray;
     std::vector<Ref<Sprite>> circlesArray;
-    std::array<num_color, 5> numPairs;
-    std::array<num_color, CardItem::kSlots> cardPairs;
+    std::vector<num_color> numPairs;
+    std::vector<num_color> cardPairs;
     int solvedCount = 0;
     int cardsCount = 0;
     int numsCount = 0;

@@ -17,6 +17,8 @@ void PrintTo(const Missing& missing, std::ostream* out) {
 
 const std::array kMissing{
     Missing{"Level1RightNumeral", 1, {"num3-1.png", "num3-2.png"}},
+    Missing{"Level2CardPicture", 2, {"card_5.png"}},
+    Missing{"Level2CardNumber", 2, {"numb_5.png"}},
 };
 
 constexpr int kTurns = 12;
