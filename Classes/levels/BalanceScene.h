@@ -60,7 +60,8 @@ public:
     void setPanelShown(bool shown);
     bool isTurnOver() const { return turnOver; }
     // The panel's ways out. Like the back button, each opens the gift box instead when a prize is due.
-    void leaveForMenu() { goBack(adOnLeave); }
+    /// Unlike the back button, it asks for no ad.
+    void leaveForMenu() { goBack(false); }
     void leaveForNewTurn();
     /// The same turn again, unless it has been played out.
     void replayTurn();

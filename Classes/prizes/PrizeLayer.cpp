@@ -191,7 +191,8 @@ void PrizeLayer::update(float /*seconds*/) {
     prizeCar->setOpacity(0);
     prizeCar->setFadesChildren(true);
     addChild(placed(prizeCar, visibleCentre()), kCarZ);
-    playEffect("prizeApiarence");
+    // With no prize that could be stored the stage stays empty, and nothing sounds as if a car came.
+    if (!prizeCar->carName.empty()) playEffect("prizeApiarence");
     prizeCar->run(scaleTo(kRevealSeconds, director().contentScale()));
     prizeCar->run(fadeTo(kRevealSeconds, 255));
     run(sequence(delay(kAdmireSeconds), call([this] { exitFunction(); })));

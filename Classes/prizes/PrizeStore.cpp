@@ -29,6 +29,8 @@ public:
         for (const auto& [code, record] : stored.value_or(Dictionary())) owned.insert(parseInt64(code));
     }
 
+    /// A file that could not be read is left alone, so nothing can be added to it.
+    bool isReadable() const { return stored.has_value(); }
     bool hasVariants() const { return counts.body > 0 && counts.door > 0 && counts.wheel > 1; }
 
     bool hasFreshVariant() const {
@@ -46,14 +48,16 @@ public:
 
     VariationStruct anyVariant() const { return prizeOf(draw()); }
 
-    VariationStruct winFreshVariant() {
+    /// Nothing when the prize could not be stored; the file is then as it was.
+    std::optional<VariationStruct> winFreshVariant() {
         Parts variant = draw();
         while (owns(variant)) variant = draw();
 
         VariationStruct prize = prizeOf(variant);
-        if (stored) stored->set(variant.prizeCode(), prize.prizeRecord);
-        if (!stored || !files().writeDictionary(PrizeStore::pathOf(carKey), *stored)) {
+        stored->set(variant.prizeCode(), prize.prizeRecord);
+        if (!files().writeDictionary(PrizeStore::pathOf(carKey), *stored)) {
             logError("The prize " + carKey + " " + variant.prizeCode() + " could not be stored");
+            return std::nullopt;
         }
         return prize;
     }
@@ -104,8 +108,12 @@ std::optional<VariationStruct> PrizeStore::winPrize() {
         std::erase(untried, carKey);
 
         Collection collection(carKey);
-        if (collection.hasFreshVariant()) return collection.winFreshVariant();
-        if (collection.hasVariants()) alreadyOwned = collection.anyVariant();
+        if (!collection.isReadable()) continue;
+        if (collection.hasFreshVariant()) {
+            if (std::optional<VariationStruct> prize = collection.winFreshVariant()) return prize;
+        } else if (collection.hasVariants()) {
+            alreadyOwned = collection.anyVariant();
+        }
     }
     return alreadyOwned;
 }

@@ -19,8 +19,9 @@ namespace PrizeStore {
 
 std::string pathOf(const std::string& carKey);
 
-/// Draws a variant that the child does not own yet, and stores it. When every variant of every car is owned, it
-/// gives one of those and stores nothing. It gives nothing only when the cars' assets are missing.
+/// Draws a variant that the child does not own yet, and stores it; a car whose file cannot be read or written is
+/// passed over. When every variant of every other car is owned, it gives one of those and stores nothing. It gives
+/// nothing when no car's assets are there, or no car's file can be read and written.
 std::optional<VariationStruct> winPrize();
 
 }  // namespace PrizeStore

@@ -145,6 +145,25 @@ TEST_F(Level3, ThePausePanelHoldsTheRoadAndReplaysTheSameTurnAfterCarsHaveFinish
     EXPECT_TRUE(isShowing<StartScene>());
 }
 
+// The panel's back only leaves; the level's own back button asks for an ad once a card has been let go.
+TEST_F(Level3, OnlyTheBackButtonAsksForAnAdAndOnlyAfterACardIsLetGo) {
+    for (const bool byPanel : {false, true}) {
+        for (const bool letGo : {false, true}) {
+            SCOPED_TRACE(format("%s, %s", byPanel ? "the panel" : "the back button", letGo ? "after" : "before"));
+            clock.now += std::chrono::minutes(5);
+            BalanceScene& level = start(2, {1, 2, 3});
+            if (letGo) dropOnSquare(1);
+            if (byPanel) {
+                tap(panelButton(pause(level), 0));
+            } else {
+                tapTopRightCorner();
+            }
+            EXPECT_TRUE(isShowing<StartScene>());
+            EXPECT_EQ(java.callsOf("showFullScreenAd"), !byPanel && letGo ? Texts{"showFullScreenAd 0 0"} : Texts());
+        }
+    }
+}
+
 TEST_F(Level3, AMissingCardIsLoggedAndTheTurnPlaysOnWithoutIt) {
     for (const char* name : {"num2-1.png", "num2-2.png", "shadow_car.png"}) disk.hide(name);
     boot();

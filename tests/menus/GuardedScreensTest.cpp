@@ -67,7 +67,8 @@ TEST_F(SettingsScreen, OnlyTheSumItselfPassesTheCheck) {
     enum class Verdict { Opens, Refuses, Waits };
     struct Answer {
         const char* what;
-        /// T and U stand for the figures of the sum's tens and units, t and u for other figures.
+        /// T and U stand for the figures of the sum's tens and units, t and u for other figures, d for the units
+        /// one less; a figure stands for itself.
         std::string figures;
         Verdict verdict;
     };
@@ -78,14 +79,19 @@ TEST_F(SettingsScreen, OnlyTheSumItselfPassesTheCheck) {
         {"the figures swapped", "UT", Verdict::Refuses},
         {"a stray figure before the sum", "tTU", Verdict::Refuses},
         {"the first figure alone", "T", Verdict::Waits},
+        {"right tens, units one less", "Td", Verdict::Refuses},
+        {"11, below every other sum", "11", Verdict::Refuses},
     };
     const auto typedFor = [](const Answer& answer, int sum) {
         const std::string right = std::to_string(sum);
         const auto another = [](char figure) { return figure == '9' ? '1' : static_cast<char>(figure + 1); };
-        const std::map<char, char> figureOf{
-            {'T', right[0]}, {'U', right[1]}, {'t', another(right[0])}, {'u', another(right[1])}};
+        const std::map<char, char> figureOf{{'T', right[0]},
+                                            {'U', right[1]},
+                                            {'t', another(right[0])},
+                                            {'u', another(right[1])},
+                                            {'d', static_cast<char>(right[1] - 1)}};
         std::string typed;
-        for (const char letter : answer.figures) typed += figureOf.at(letter);
+        for (const char letter : answer.figures) typed += figureOf.contains(letter) ? figureOf.at(letter) : letter;
         return typed;
     };
 
@@ -104,8 +110,10 @@ TEST_F(SettingsScreen, OnlyTheSumItselfPassesTheCheck) {
         const Answer& answer = answers.at(next->second);
         untried.erase(next);
         const std::string typed = typedFor(answer, sum);
-        if (answer.verdict != Verdict::Opens && typed == std::to_string(sum)) {
-            closeCheck();  // 11 swapped is 11.
+        // For the sum 11, both 11 swapped and 11 itself are the sum; and there is no key for the 0 of 10.
+        if ((answer.verdict != Verdict::Opens && typed == std::to_string(sum)) ||
+            typed.find('0') != std::string::npos) {
+            closeCheck();
             continue;
         }
 

@@ -28,12 +28,6 @@ protected:
         files().writeDictionary(PrizeStore::pathOf(key), records);
     }
 
-    TempFolder::Contents filesButSettings() const {
-        TempFolder::Contents contents = data.contents();
-        contents.erase("settings.plist");
-        return contents;
-    }
-
     /// Turns the garage's pages back from the newest, as a child would, and counts the cars on them.
     std::size_t carsInGarage() {
         const auto canTurnBack = [] {
@@ -126,34 +120,98 @@ TEST_F(GiftBox, TheDrawFindsTheLastFreshVariantAndEndsWhenThereIsNone) {
     EXPECT_TRUE(data.contents() == before);
 }
 
+// The first car's damaged file cannot be set aside, so it stays as it is and the next car takes the prize.
 TEST_F(GiftBox, ADamagedPrizeFileIsSetAsideOrElseLeftAlone) {
-    for (const std::string& key : carKeys()) data.write(key + "_prizeDictionary.plist", "<plist><dict><key>cut short");
-    const TempFolder::Contents before = data.contents();
+    const std::string damaged = "<plist><dict><key>cut short";
+    for (const std::string& key : carKeys()) data.write(key + "_prizeDictionary.plist", damaged);
     disk.plan(FaultyDisk::Fault::FailOnce, 1);
-    PrizeStore::winPrize();
-    EXPECT_EQ(data.contents(), before);
-    EXPECT_THAT(takeErrors(), Contains(HasSubstr("could not be stored")));
-
     const std::string key = PrizeStore::winPrize().value().carKey;
-    EXPECT_EQ(data.read(key + "_prizeDictionary.plist.1.damaged"), "<plist><dict><key>cut short");
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("planned fault")));
+
+    EXPECT_EQ(data.read(key + "_prizeDictionary.plist.1.damaged"), damaged);
     EXPECT_EQ(recordsOf(key).size(), 1);
+    std::size_t stillInPlace = 0;
+    for (const auto& [name, bytes] : data.contents()) stillInPlace += name.ends_with(".plist") && bytes == damaged;
+    EXPECT_EQ(stillInPlace, carKeys().size() - 1);
     takeErrors();
 }
 
-TEST_F(GiftBox, APrizeFileThatCannotBeReadIsLeftAsItIsWithItsPrizes) {
-    while (!std::ranges::all_of(carKeys(), [](const auto& key) { return recordsOf(key).size() > 1; })) storePrizes(1);
-    const std::size_t earlier = storedPrizes();
-    const TempFolder::Contents before = filesButSettings();
+enum class Trouble { OneFileCannotBeRead, NoFileCanBeRead, AWriteFailsOnce, TheDiskStopsDead };
 
-    disk.failNextReadOf("_prizeDictionary.plist");
+constexpr std::array kTroubles{"OneFileCannotBeRead", "NoFileCanBeRead", "AWriteFailsOnce", "TheDiskStopsDead"};
+
+void PrintTo(Trouble trouble, std::ostream* out) {
+    *out << kTroubles.at(static_cast<std::size_t>(trouble));
+}
+
+class GiftBoxInTrouble : public GiftBox, public testing::WithParamInterface<Trouble> {
+protected:
+    using Variant = std::array<std::string, 4>;
+
+    static Variant variantOf(const CarModelClass& car) {
+        return {car.bodyFrameName, car.hoodFrameName, car.doorFrameName, car.frontWheelFrameName};
+    }
+
+    /// The car that came out of the box, if one did.
+    static std::optional<Variant> carOutOfTheBox() {
+        for (const CarModelClass* car : shown<CarModelClass>(screen<PrizeLayer>())) {
+            if (!car->bodyFrameName.empty()) return variantOf(*car);
+        }
+        return std::nullopt;
+    }
+
+    /// The prize files that are new or other than they were.
+    std::size_t changedSince(const TempFolder::Contents& before) const {
+        return std::ranges::count_if(data.contents(), [&](const auto& file) {
+            const auto earlier = before.find(file.first);
+            return file.first.ends_with(kEnding) && (earlier == before.end() || earlier->second != file.second);
+        });
+    }
+
+    static constexpr const char* kEnding = "_prizeDictionary.plist";
+};
+
+// The draw reads and writes the prize files once the glow has died down, so the trouble starts after the last tap.
+TEST_P(GiftBoxInTrouble, ShowsOnlyACarThatReachesTheGarage) {
+    const Trouble trouble = GetParam();
+    const bool storable = trouble == Trouble::OneFileCannotBeRead || trouble == Trouble::AWriteFailsOnce;
+    const bool reading = trouble == Trouble::OneFileCannotBeRead || trouble == Trouble::NoFileCanBeRead;
+    while (!std::ranges::all_of(carKeys(), [](const auto& key) { return files().exists(PrizeStore::pathOf(key)); })) {
+        storePrizes(1);
+    }
+    const std::size_t earlier = storedPrizes();
+    const TempFolder::Contents before = data.contents();
+
     open(PrizeLayer::PrizeCreator(1));
-    tapTopRightCorner();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Input/output error"), HasSubstr("could not be stored")));
+    openGiftBox();
+    forgetHistory();
+    switch (trouble) {
+        case Trouble::OneFileCannotBeRead: disk.failNextReadOf(kEnding); break;
+        case Trouble::NoFileCanBeRead: disk.failNextReadOf(kEnding, static_cast<int>(carKeys().size())); break;
+        case Trouble::AWriteFailsOnce: disk.plan(FaultyDisk::Fault::FailOnce, 1); break;
+        case Trouble::TheDiskStopsDead: disk.plan(FaultyDisk::Fault::StopDead, 1); break;
+    }
+    waitUntil([] { return !at(screen<PrizeLayer>(), {1000}).isVisible(); });
+    const std::optional<Variant> shownCar = carOutOfTheBox();
+    EXPECT_EQ(shownCar.has_value(), storable);
+    EXPECT_EQ(takeSounds(), storable ? Texts{"prizeApiarence"} : Texts());
 
     waitFor<NewReceivedPrizeScene>();
-    EXPECT_EQ(carsInGarage(), earlier);
-    EXPECT_TRUE(filesButSettings() == before);
+    disk.mend();
+    if (shownCar) {
+        EXPECT_TRUE(std::ranges::any_of(carsOnShelves(), [&](const auto* car) { return variantOf(*car) == shownCar; }));
+    }
+    EXPECT_EQ(carsInGarage(), earlier + (storable ? 1 : 0));
+    EXPECT_EQ(changedSince(before), storable ? 1 : 0);
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr(reading ? "Input/output error" : "planned fault")));
 }
+
+INSTANTIATE_TEST_SUITE_P(When, GiftBoxInTrouble,
+                         testing::Values(Trouble::OneFileCannotBeRead, Trouble::NoFileCanBeRead,
+                                         Trouble::AWriteFailsOnce, Trouble::TheDiskStopsDead),
+                         [](const testing::TestParamInfo<Trouble>& info) {
+                             return std::string(kTroubles.at(static_cast<std::size_t>(info.param)));
+                         });
 
 TEST_F(GiftBox, TheFirstWheelIsNeverOffered) {
     const std::size_t wheelCount = files().readDictionary(kWheelSheet).dictionary("frames").size();

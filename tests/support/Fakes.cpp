@@ -82,16 +82,17 @@ bool FaultyDisk::exists(const std::string& path) const {
     return !isHidden(path) && Disk::exists(path);
 }
 
-void FaultyDisk::failNextReadOf(std::string ending) {
+void FaultyDisk::failNextReadOf(std::string ending, int reads) {
     const std::lock_guard lock(unreadableMutex_);
     unreadableEnding_ = std::move(ending);
+    unreadableReads_ = reads;
 }
 
 engine::Result<std::string> FaultyDisk::read(const std::string& path) const {
     ++reads_;
     if (isHidden(path)) return Failure{std::generic_category().message(ENOENT)};
-    if (const std::lock_guard lock(unreadableMutex_); !unreadableEnding_.empty() && path.ends_with(unreadableEnding_)) {
-        unreadableEnding_.clear();
+    if (const std::lock_guard lock(unreadableMutex_); unreadableReads_ > 0 && path.ends_with(unreadableEnding_)) {
+        --unreadableReads_;
         return Failure{"Input/output error"};
     }
     return Disk::read(path);

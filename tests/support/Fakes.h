@@ -62,8 +62,8 @@ public:
 
     int reads() const { return reads_; }
 
-    /// The next read of a file whose name ends so fails, as a passing input/output error would fail it.
-    void failNextReadOf(std::string ending);
+    /// The next reads of files whose names end so fail, as a passing input/output error would fail them.
+    void failNextReadOf(std::string ending, int reads = 1);
 
 private:
     bool fails();
@@ -76,6 +76,7 @@ private:
     std::set<std::string, std::less<>> hidden_;
     mutable std::mutex unreadableMutex_;  ///< Pictures are read on other threads.
     mutable std::string unreadableEnding_;
+    mutable int unreadableReads_ = 0;
 };
 
 /// Effects are recorded by the stem of their file, which is their key.

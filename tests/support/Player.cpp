@@ -76,12 +76,16 @@ void Player::winTurn() {
     for (const CardItem* card : all<CardItem>()) drag(centreOf(numberFor(*card)), centreOf(*card));
 }
 
-NewReceivedPrizeScene& Player::unwrapGift() {
+void Player::openGiftBox() {
     waitFor<PrizeLayer>();
     for (int taps = 0; taps < 9; ++taps) {
         wait(0.85f);
         tap(visibleSize().centre());
     }
+}
+
+NewReceivedPrizeScene& Player::unwrapGift() {
+    openGiftBox();
     return waitFor<NewReceivedPrizeScene>();
 }
 

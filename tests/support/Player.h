@@ -38,7 +38,9 @@ public:
 
     // The prizes
 
-    /// Taps until the box is open, and waits for the garage.
+    /// Taps until the box is open.
+    void openGiftBox();
+    /// Opens the box, and waits for the garage.
     NewReceivedPrizeScene& unwrapGift();
     /// The cars of the page in view, in reading order.
     std::vector<CarModelClass*> carsOnShelves();
