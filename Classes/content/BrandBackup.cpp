@@ -15,6 +15,22 @@ void backUp(const std::string& path) {
     if (!bytes || !files().write(copyOf(path), *bytes)) files().remove(copyOf(path));
 }
 
+struct Lists {
+    Dictionary backedUp;
+    Dictionary stored;
+
+    bool nameOneBrand() const { return BrandContent::brandKeyOf(backedUp) == BrandContent::brandKeyOf(stored); }
+};
+
+/// The set's list and the content file, when a set exists and both could be read.
+std::optional<Lists> readLists() {
+    if (!BrandBackup::exists()) return std::nullopt;
+    std::optional<Dictionary> backedUp = BrandContent::readList(copyOf(BrandContent::path()));
+    std::optional<Dictionary> stored = BrandContent::readList(BrandContent::path());
+    if (!backedUp || !stored) return std::nullopt;
+    return Lists{std::move(*backedUp), std::move(*stored)};
+}
+
 }  // namespace
 
 bool BrandBackup::exists() {
@@ -22,7 +38,14 @@ bool BrandBackup::exists() {
 }
 
 bool BrandBackup::isOfStoredBrand() {
-    return exists() && BrandContent::brandKeyOf(content()) == BrandContent::brandKeyOf(BrandContent::load());
+    const std::optional<Lists> lists = readLists();
+    return lists && lists->nameOneBrand();
+}
+
+bool BrandBackup::mayBeReplaced() {
+    if (!exists()) return true;
+    const std::optional<Lists> lists = readLists();
+    return lists && !lists->nameOneBrand();
 }
 
 Dictionary BrandBackup::content() {
@@ -36,9 +59,10 @@ void BrandBackup::create() {
 }
 
 void BrandBackup::restore() {
-    if (!isOfStoredBrand()) return;
+    const std::optional<Lists> lists = readLists();
+    if (!lists || !lists->nameOneBrand()) return;
     bool allBack = true;
-    for (const std::string& photo : BrandContent::photoPathsOf(content())) {
+    for (const std::string& photo : BrandContent::photoPathsOf(lists->backedUp)) {
         if (files().exists(copyOf(photo)) && !files().rename(copyOf(photo), photo)) allBack = false;
         textures().remove(photo);
     }

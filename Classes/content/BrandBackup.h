@@ -13,8 +13,12 @@ namespace nimbero::BrandBackup {
 inline constexpr std::string_view kEnding = ".backUp";
 
 bool exists();
-/// Whether a set exists and has the brand key of the stored content. No other set is ever put back.
+/// Whether a set exists and has the brand key of the stored content, both lists read whole. No other set is ever
+/// put back.
 bool isOfStoredBrand();
+/// Whether a set may be made: there is none, or both lists were read whole and name different brands. A list that
+/// could not be read leaves the set as it is.
+bool mayBeReplaced();
 /// The backed-up content; empty without a set.
 Dictionary content();
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Classes/content/BrandBackup.h"
+#include "engine/resources/PropertyList.h"
 
 namespace nimbero {
 namespace {
@@ -25,6 +26,18 @@ bool BrandContent::exists() {
 
 Dictionary BrandContent::load() {
     return exists() ? files().readDictionary(path()) : Dictionary();
+}
+
+std::optional<Dictionary> BrandContent::readList(const std::string& path) {
+    if (!files().exists(path)) return Dictionary();
+    const std::optional<std::string> xml = files().read(path);
+    if (!xml) return std::nullopt;
+    Result<Dictionary> list = parsePropertyList(*xml);
+    if (!list) {
+        logFileError("read", path, list.reason());
+        return Dictionary();
+    }
+    return std::move(*list);
 }
 
 const std::string& BrandContent::brandKeyOf(const Dictionary& content) {

@@ -10,6 +10,9 @@ std::string path();
 bool exists();
 /// Empty without a readable content file.
 Dictionary load();
+/// A list of the brand's, such as the content file: empty when there is none, or when it is damaged and so names
+/// nothing; nothing when it could not be read, since it may still name files.
+std::optional<Dictionary> readList(const std::string& path);
 
 const std::string& brandKeyOf(const Dictionary& content);
 

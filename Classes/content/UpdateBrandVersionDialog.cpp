@@ -55,7 +55,7 @@ void UpdateBrandVersionDialog::onExit() {
 
 void UpdateBrandVersionDialog::approoveClick(MenuItem& /*sender*/) {
     if (!BrandContent::exists()) return;
-    if (!BrandBackup::isOfStoredBrand()) createBackUp();
+    if (BrandBackup::mayBeReplaced()) createBackUp();
     if (!connector) connector = std::make_shared<NetConnector>();
     connector->downLoadUpdate();
 

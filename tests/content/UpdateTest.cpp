@@ -159,6 +159,23 @@ TEST_F(Update, ARollBackLeavesNothingOfTheBrandSoItsKeyLaterBringsTheServersVers
                 ElementsAre("BrandVersionInfo.plist", "logo.png", "painting.jpg", "picnic.jpg", "settings.plist"));
 }
 
+TEST_F(Update, AReadErrorAtRetryKeepsTheSetAndRestoreBringsTheLastWholeVersion) {
+    const TempFolder::Contents before = data.contents();
+    for (const char* unreadable : {"BrandVersionInfo.plist.backUp", "BrandVersionInfo.plist"}) {
+        SCOPED_TRACE(unreadable);
+        quit();
+        data.replaceContents(before);
+        bootIntoFailedUpdate();
+        disk.failNextReadOf(unreadable);
+        tapRetry();
+        waitUntil([] { return showsText(localized(text::kRetryOrRestore)); });
+        tapRestore();
+        waitFor<StartScene>();
+        EXPECT_TRUE(brandFiles() == installed);
+        takeErrors();
+    }
+}
+
 TEST_F(Update, AnotherKeyAfterARollBackHasABackupOfItsOwn) {
     bootIntoFailedUpdate();
     rollBackBrand(*this);
