@@ -1,6 +1,7 @@
 #include "Classes/content/BrandBackup.h"
 
 #include "Classes/content/BrandContent.h"
+#include "Classes/frame/Stored.h"
 
 namespace nimbero {
 namespace {
@@ -9,10 +10,18 @@ std::string copyOf(const std::string& path) {
     return path + std::string(BrandBackup::kEnding);
 }
 
-void backUp(const std::string& path) {
+std::vector<std::string> copiesOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> copies;
+    for (const std::string& path : paths) copies.push_back(copyOf(path));
+    return copies;
+}
+
+bool backUp(const std::string& path) {
     const std::optional<std::string> bytes = files().read(path);
+    if (bytes && files().write(copyOf(path), *bytes)) return true;
     // A copy left over from an earlier set must not pass for one of this set.
-    if (!bytes || !files().write(copyOf(path), *bytes)) files().remove(copyOf(path));
+    files().remove(copyOf(path));
+    return false;
 }
 
 struct Lists {
@@ -54,13 +63,21 @@ Dictionary BrandBackup::content() {
 
 void BrandBackup::create() {
     remove();
-    for (const std::string& photo : BrandContent::photoPathsOf(BrandContent::load())) backUp(photo);
-    backUp(BrandContent::path());
+    const std::optional<Dictionary> stored = BrandContent::readList(BrandContent::path());
+    if (!stored) return;
+    const std::vector<std::string> photos = BrandContent::photoPathsOf(*stored);
+    for (const std::string& photo : photos) backUp(photo);
+    // Copies without their list would be named by nothing.
+    if (!backUp(BrandContent::path())) BrandContent::removeFiles(copiesOf(photos));
 }
 
 void BrandBackup::restore() {
     const std::optional<Lists> lists = readLists();
     if (!lists || !lists->nameOneBrand()) return;
+    // Whoever puts the older version back wants no more of the update, and a later start must not fetch it over the
+    // photos that are already back.
+    stored::updateBrandContent.set(false);
+    if (!settings().flush()) return;
     bool allBack = true;
     for (const std::string& photo : BrandContent::photoPathsOf(lists->backedUp)) {
         if (files().exists(copyOf(photo)) && !files().rename(copyOf(photo), photo)) allBack = false;
@@ -71,10 +88,14 @@ void BrandBackup::restore() {
 
 bool BrandBackup::remove() {
     if (!exists()) return true;
-    const std::vector<std::string> photos = BrandContent::photoPathsOf(content());
-    if (!files().remove(copyOf(BrandContent::path()))) return false;
-    for (const std::string& photo : photos) files().remove(copyOf(photo));
-    return true;
+    const std::optional<Dictionary> backedUp = BrandContent::readList(copyOf(BrandContent::path()));
+    // The list goes last, so that a removal that is cut short can be repeated.
+    return backedUp && BrandContent::removeFiles(copiesOf(BrandContent::photoPathsOf(*backedUp))) &&
+           files().remove(copyOf(BrandContent::path()));
+}
+
+void BrandBackup::removeAfterUpdate() {
+    if (remove()) stored::updateBrandContent.set(false);
 }
 
 }  // namespace nimbero

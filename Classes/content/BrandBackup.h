@@ -25,8 +25,11 @@ Dictionary content();
 /// Makes a set of the stored content in place of any other. Each copy is whole or absent; a photo that cannot be
 /// copied is skipped.
 void create();
+/// Puts a set of the stored brand back, and gives up the update that it was made for.
 void restore();
 /// Gives whether no set is left.
 bool remove();
+/// Once an update has arrived whole: removes the set, and then the mark of an update that is still to come.
+void removeAfterUpdate();
 
 }  // namespace nimbero::BrandBackup

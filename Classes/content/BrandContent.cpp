@@ -74,11 +74,17 @@ bool BrandContent::writeFile(const std::string& name, std::string_view bytes) {
     return files().write(path, bytes);
 }
 
-void BrandContent::removePhotosOf(const Dictionary& content) {
-    for (const std::string& photo : photoPathsOf(content)) {
-        files().remove(photo);
-        textures().remove(photo);
+bool BrandContent::removeFiles(const std::vector<std::string>& paths) {
+    bool removed = true;
+    for (const std::string& path : paths) {
+        removed = files().remove(path) && removed;
+        textures().remove(path);
     }
+    return removed;
+}
+
+void BrandContent::removePhotosOf(const Dictionary& content) {
+    removeFiles(photoPathsOf(content));
 }
 
 void BrandContent::remove() {

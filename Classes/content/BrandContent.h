@@ -25,6 +25,8 @@ std::vector<std::string> photoPathsOf(const Dictionary& content);
 /// Stores a file under a name from the server, whole or not at all; a refused name cannot be written.
 bool writeFile(const std::string& name, std::string_view bytes);
 
+/// Removes every file that it can of these, and gives whether none is left.
+bool removeFiles(const std::vector<std::string>& paths);
 /// Removes the photos that `content` lists.
 void removePhotosOf(const Dictionary& content);
 /// Removes the listed photos and then the content file.

@@ -81,9 +81,12 @@ void NetConnector::onUpdateHttpRequestCompleted(HttpClient& /*client*/, const Ht
     if (!arrived(response) || response->body.size() < 2) return;
 
     const std::string serverTime = response->body.substr(1, response->body.size() - 2);
-    updateAvailable = parseDouble(serverTime) > parseDouble(stored::updateTime.get());
-    if (updateAvailable) stored::updateTime.set(serverTime);
-    stored::updateBrandContent.store(updateAvailable);
+    if (parseDouble(serverTime) > parseDouble(stored::updateTime.get())) {
+        stored::updateTime.set(serverTime);
+        stored::updateBrandContent.store(true);
+    }
+    // The time of an update is stored before it is fetched; until it has arrived whole, this mark says so.
+    updateAvailable = stored::updateBrandContent.get();
 }
 
 void NetConnector::sendPost(const std::string& /*text1*/, const std::string& /*text2*/, const std::string& brandKey,

@@ -71,9 +71,9 @@ void UpdateBrandVersionDialog::waitForDowload(float /*seconds*/) {
     stopBlinking(*body);
 
     if (connector->requestSucceeded) {
+        deleteBackUp();
         stored::updateFailed.store(false);
         parentLayer.pauseOff();
-        deleteBackUp();
         showScreen(LogoLoadScreen::create());
     } else {
         body->setText(localized(text::kRetryOrRestore));
@@ -97,7 +97,7 @@ void UpdateBrandVersionDialog::restoreBackUp() {
 }
 
 void UpdateBrandVersionDialog::deleteBackUp() {
-    BrandBackup::remove();
+    BrandBackup::removeAfterUpdate();
 }
 
 }  // namespace nimbero

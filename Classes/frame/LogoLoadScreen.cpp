@@ -143,7 +143,7 @@ void LogoLoadScreen::createBackUp() {
 }
 
 void LogoLoadScreen::deleteBackUp() {
-    BrandBackup::remove();
+    BrandBackup::removeAfterUpdate();
 }
 
 void LogoLoadScreen::finish(bool& step) {

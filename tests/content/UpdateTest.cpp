@@ -127,6 +127,7 @@ TEST_F(Update, AnUnresolvedFailureIsRememberedAndRestoreAlwaysEndsInAUsableMenu)
     bootIntoFailedUpdate();
     stored::updateFailed.store(false);
     boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500"))) << "the update is fetched again";
     const Ref<Texture> stalePicture = brandCardTexture();
 
     server.set("UpdateDate", "3");

@@ -1,5 +1,6 @@
 #include "Classes/content/BrandContent.h"
 #include "Classes/content/UpdateBrandVersionDialog.h"
+#include "Classes/frame/LogoLoadScreen.h"
 #include "Classes/prizes/PrizeLayer.h"
 #include "tests/support/Brands.h"
 #include "tests/support/GameTest.h"
@@ -53,12 +54,22 @@ protected:
         return version;
     }
 
-    void restoreIfAsked() {
+    Texts namesInData() const {
+        Texts names;
+        for (const auto& [name, bytes] : data.contents()) names.push_back(name);
+        return names;
+    }
+
+    /// Taps the retry dialog's Retry (2) or Restore (3), if it is offered.
+    void answerDialogIfAsked(int button) {
         if (!isShowing<UpdateBrandVersionDialog>()) return;
         readMessages();
-        tap(at(screen<UpdateBrandVersionDialog>(), {1, 3}));
+        tap(at(screen<UpdateBrandVersionDialog>(), {1, button}));
+        waitFor<LogoLoadScreen>();
         waitFor<StartScene>();
     }
+    void restoreIfAsked() { answerDialogIfAsked(3); }
+    void retryIfAsked() { answerDialogIfAsked(2); }
 };
 
 TEST_P(FailingDisk, LosesNoEarlierPrize) {
@@ -83,6 +94,7 @@ class FailingUpdate : public FailingDisk {
 protected:
     void SetUp() override {
         FailingDisk::SetUp();
+        disk.countReadsIn(data.path());
         installBrand(*this);
         old = brand();
         server.publishUpdate();
@@ -92,6 +104,7 @@ protected:
 
     void expectOneWholeVersion() {
         boot();
+        takeErrors();
         restoreIfAsked();
         EXPECT_TRUE(brand() == old || brand() == updated);
     }
@@ -99,6 +112,8 @@ protected:
     BrandServer server;
     Texts old;
     Texts updated;
+    const Texts brandNames{"BrandVersionInfo.plist", "logo.png", "painting.jpg", "picnic.jpg", "sandpit.jpg",
+                           "settings.plist"};
 };
 
 TEST_P(FailingUpdate, LeavesTheBrandWholeOrRestorable) {
@@ -114,6 +129,17 @@ TEST_P(FailingUpdate, ARestoreThatIsCutShortCanBeRepeated) {
             restoreIfAsked();
         },
         [&] { expectOneWholeVersion(); });
+}
+
+TEST_P(FailingUpdate, AnUpdateCutShortArrivesAtALaterStart) {
+    atEveryStep([&] { waitFor<StartScene>(); },
+                [&] {
+                    boot();
+                    retryIfAsked();
+                    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+                    EXPECT_TRUE(brand() == updated);
+                    EXPECT_EQ(namesInData(), brandNames);
+                });
 }
 
 const auto kFaults = testing::Values(FaultyDisk::Fault::FailOnce, FaultyDisk::Fault::StopDead);
