@@ -57,10 +57,6 @@ bool BrandBackup::mayBeReplaced() {
     return lists && !lists->nameOneBrand();
 }
 
-Dictionary BrandBackup::content() {
-    return exists() ? files().readDictionary(copyOf(BrandContent::path())) : Dictionary();
-}
-
 void BrandBackup::create() {
     remove();
     const std::optional<Dictionary> stored = BrandContent::readList(BrandContent::path());
@@ -88,10 +84,17 @@ void BrandBackup::restore() {
 
 bool BrandBackup::remove() {
     if (!exists()) return true;
-    const std::optional<Dictionary> backedUp = BrandContent::readList(copyOf(BrandContent::path()));
+    const std::optional<Lists> lists = readLists();
+    if (!lists) return false;
+
+    // The photos that only the older version lists go with its set.
+    const std::vector<std::string> backedUp = BrandContent::photoPathsOf(lists->backedUp);
+    const std::vector<std::string> kept = BrandContent::photoPathsOf(lists->stored);
+    std::vector<std::string> named = copiesOf(backedUp);
+    std::ranges::copy_if(backedUp, std::back_inserter(named),
+                         [&](const std::string& photo) { return std::ranges::count(kept, photo) == 0; });
     // The list goes last, so that a removal that is cut short can be repeated.
-    return backedUp && BrandContent::removeFiles(copiesOf(BrandContent::photoPathsOf(*backedUp))) &&
-           files().remove(copyOf(BrandContent::path()));
+    return BrandContent::removeFiles(named) && files().remove(copyOf(BrandContent::path()));
 }
 
 void BrandBackup::removeAfterUpdate() {

@@ -19,15 +19,13 @@ bool isOfStoredBrand();
 /// Whether a set may be made: there is none, or both lists were read whole and name different brands. A list that
 /// could not be read leaves the set as it is.
 bool mayBeReplaced();
-/// The backed-up content; empty without a set.
-Dictionary content();
 
 /// Makes a set of the stored content in place of any other. Each copy is whole or absent; a photo that cannot be
 /// copied is skipped.
 void create();
 /// Puts a set of the stored brand back, and gives up the update that it was made for.
 void restore();
-/// Gives whether no set is left.
+/// Removes the set, with the photos that only its version lists. Gives whether no set is left.
 bool remove();
 /// Once an update has arrived whole: removes the set, and then the mark of an update that is still to come.
 void removeAfterUpdate();

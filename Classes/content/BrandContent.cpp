@@ -74,6 +74,10 @@ bool BrandContent::writeFile(const std::string& name, std::string_view bytes) {
     return files().write(path, bytes);
 }
 
+void BrandContent::removeFile(const std::string& name) {
+    if (isAcceptableName(name)) removeFiles({files().writablePath(name)});
+}
+
 bool BrandContent::removeFiles(const std::vector<std::string>& paths) {
     bool removed = true;
     for (const std::string& path : paths) {
@@ -83,13 +87,9 @@ bool BrandContent::removeFiles(const std::vector<std::string>& paths) {
     return removed;
 }
 
-void BrandContent::removePhotosOf(const Dictionary& content) {
-    removeFiles(photoPathsOf(content));
-}
-
-void BrandContent::remove() {
-    removePhotosOf(load());
-    files().remove(path());
+bool BrandContent::remove() {
+    const std::optional<Dictionary> content = readList(path());
+    return content && removeFiles(photoPathsOf(*content)) && files().remove(path());
 }
 
 }  // namespace nimbero

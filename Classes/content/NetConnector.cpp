@@ -34,12 +34,14 @@ void restartSoon(BrandKeyEnterLayer& screen) {
     screen.run(sequence(delay(kReadingSeconds), call([&screen] { screen.changeScene(); })));
 }
 
-// The photos that only the backed-up version lists are the brand's too.
+/// Removes every file of the stored brand, its backup set included, and gives whether none is left. The content goes
+/// first, so that a set that is left half removed can no longer be put back.
+bool removeBrandFiles() {
+    return BrandContent::remove() && BrandBackup::remove();
+}
+
 void forgetBrand() {
-    const Dictionary earlier = BrandBackup::content();
-    BrandBackup::remove();
-    BrandContent::removePhotosOf(earlier);
-    BrandContent::remove();
+    removeBrandFiles();
     stored::keyEntered.set(false);
     stored::photoKey.set("");
     stored::photoExpiry.set("");
@@ -137,8 +139,9 @@ void NetConnector::fail() {
 
 void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     std::optional<Dictionary> content = arrived(response) ? parseBrandVersion(response->body) : std::nullopt;
-    // A brand installed by key starts afresh: no set made for earlier content may ever be put back over it.
-    if (!content || (!silent && !BrandBackup::remove())) {
+    // A brand installed by key starts afresh: nothing of earlier content may be left, nor any set made for it be put
+    // back over it.
+    if (!content || (!silent && !removeBrandFiles())) {
         fail();
         return;
     }
@@ -204,6 +207,8 @@ void NetConnector::downloadPhoto() {
 void NetConnector::onFileHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     if (!arrived(response)) {
         ++photoErrors;
+        // A photo that did not arrive is missing; no older file of its name stands in for it.
+        if (response) BrandContent::removeFile(response->request.tag);
     } else if (const std::string& name = response->request.tag; !BrandContent::writeFile(name, response->body)) {
         MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
         ++photoErrors;
