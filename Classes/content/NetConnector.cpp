@@ -40,11 +40,14 @@ bool removeBrandFiles() {
     return BrandContent::remove() && BrandBackup::remove();
 }
 
-void forgetBrand() {
-    removeBrandFiles();
+/// Until nothing of the brand is left, the settings stay as they are, so that the key screen offers the roll-back
+/// again.
+bool forgetBrand() {
+    if (!removeBrandFiles()) return false;
     stored::keyEntered.set(false);
     stored::photoKey.set("");
     stored::photoExpiry.set("");
+    return true;
 }
 
 }  // namespace
@@ -247,13 +250,13 @@ void NetConnector::finishPhotos(bool lastArrived) {
 }
 
 void NetConnector::restoreToDefault() {
-    forgetBrand();
+    if (!forgetBrand()) return;
     stored::personalBrandChosen.set(true);
     stored::updateBrandContent.store(false);
 }
 
 void NetConnector::removeOldFiles() {
-    forgetBrand();
+    if (!forgetBrand()) return;
     stored::personalBrandChosen.set(false);
     stored::corporateBrandChosen.store(false);
 }

@@ -1,3 +1,4 @@
+#include "Classes/brand/BrandKeyEnterLayer.h"
 #include "Classes/content/BrandContent.h"
 #include "Classes/content/UpdateBrandVersionDialog.h"
 #include "Classes/frame/LogoLoadScreen.h"
@@ -95,6 +96,7 @@ protected:
     void SetUp() override {
         FailingDisk::SetUp();
         disk.countReadsIn(data.path());
+        plainCards = all<CustomMenuItem>().size();
         installBrand(*this);
         old = brand();
         server.publishUpdate();
@@ -110,6 +112,7 @@ protected:
     }
 
     BrandServer server;
+    std::size_t plainCards = 0;
     Texts old;
     Texts updated;
     const Texts brandNames{"BrandVersionInfo.plist", "logo.png", "painting.jpg", "picnic.jpg", "sandpit.jpg",
@@ -142,9 +145,49 @@ TEST_P(FailingUpdate, AnUpdateCutShortArrivesAtALaterStart) {
                 });
 }
 
+class FailingRollBack : public FailingUpdate {
+protected:
+    void SetUp() override {
+        FailingUpdate::SetUp();
+        server.set("PhotosData",
+                   "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@"
+                   "{Name:painting.jpg,Type:child}@");
+        server.misbehave("painting.jpg");
+        boot();
+        takeErrors();
+    }
+
+    bool offersRollBack() {
+        open(BrandKeyEnterLayer::create());
+        return screen<ScrollView>().content().child(kRollBackButton) != nullptr;
+    }
+
+    static constexpr int kRollBackButton = 21;
+};
+
+TEST_P(FailingRollBack, CanBeRepeatedUntilNothingOfTheBrandIsLeft) {
+    ASSERT_THAT(namesInData(), Contains("sandpit.jpg.backUp"));
+    atEveryStep([&] { rollBackBrand(*this); },
+                [&] {
+                    boot();
+                    takeErrors();
+                    if (isShowing<UpdateBrandVersionDialog>()) {
+                        restoreIfAsked();
+                        EXPECT_TRUE(brand() == old) << "a parent may put the older version back instead";
+                    }
+                    if (offersRollBack()) rollBackBrand(*this);
+                    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+                    EXPECT_FALSE(offersRollBack()) << "a key can be entered";
+                    boot();
+                    EXPECT_EQ(all<CustomMenuItem>().size(), plainCards) << "no brand card";
+                    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+                });
+}
+
 const auto kFaults = testing::Values(FaultyDisk::Fault::FailOnce, FaultyDisk::Fault::StopDead);
 INSTANTIATE_TEST_SUITE_P(At, FailingDisk, kFaults);
 INSTANTIATE_TEST_SUITE_P(At, FailingUpdate, kFaults);
+INSTANTIATE_TEST_SUITE_P(At, FailingRollBack, kFaults);
 
 }  // namespace
 }  // namespace nimbero::test
