@@ -201,20 +201,30 @@ TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
     EXPECT_EQ(data.read("sandpit.jpg"), server.photo("sandpit.jpg", BrandServer::kOtherKey));
 }
 
-TEST_F(Update, AReadErrorAtRetryKeepsTheSetAndRestoreBringsTheLastWholeVersion) {
+TEST_F(Update, AReadErrorKeepsTheSetAndRestoreBringsTheLastWholeVersion) {
     const TempFolder::Contents before = data.contents();
-    for (const char* unreadable : {"BrandVersionInfo.plist.backUp", "BrandVersionInfo.plist"}) {
-        SCOPED_TRACE(unreadable);
-        quit();
-        data.replaceContents(before);
-        bootIntoFailedUpdate();
-        disk.failNextReadOf(unreadable);
-        tapRetry();
-        waitUntil([] { return showsText(localized(text::kRetryOrRestore)); });
-        tapRestore();
-        waitFor<StartScene>();
-        EXPECT_TRUE(brandFiles() == installed);
-        takeErrors();
+    for (const bool atRetry : {true, false}) {
+        for (const char* unreadable : {"BrandVersionInfo.plist.backUp", "BrandVersionInfo.plist"}) {
+            SCOPED_TRACE(format("%s at %s", unreadable, atRetry ? "Retry" : "Restore"));
+            quit();
+            data.replaceContents(before);
+            bootIntoFailedUpdate();
+            disk.failNextReadOf(unreadable);
+            if (atRetry) {
+                tapRetry();
+                waitUntil([] { return showsText(localized(text::kRetryOrRestore)); });
+            }
+            tapRestore();
+            waitFor<StartScene>();
+            if (!atRetry) {
+                EXPECT_TRUE(BrandBackup::exists()) << "a set that could not be read is not put back";
+                boot();
+                tapRestore();
+                waitFor<StartScene>();
+            }
+            EXPECT_TRUE(brandFiles() == installed);
+            takeErrors();
+        }
     }
 }
 
