@@ -93,7 +93,6 @@ bool BrandBackup::remove() {
     std::vector<std::string> named = copiesOf(backedUp);
     std::ranges::copy_if(backedUp, std::back_inserter(named),
                          [&](const std::string& photo) { return std::ranges::count(kept, photo) == 0; });
-    // The list goes last, so that a removal that is cut short can be repeated.
     return BrandContent::removeFiles(named) && files().remove(copyOf(BrandContent::path()));
 }
 

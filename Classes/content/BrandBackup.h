@@ -6,8 +6,8 @@
 
 /// The backup set: byte copies of the content file and of its photos, made before an update.
 ///
-/// The content file's copy stands for the whole set. It is made last, restored last and removed first, so wherever
-/// the work is cut short, a set that exists can be put back.
+/// The content file's copy stands for the whole set. It is made last and restored last, so wherever that work is cut
+/// short, a set that exists can be put back. It is removed last too, so that what is left of a set is still named.
 namespace nimbero::BrandBackup {
 
 inline constexpr std::string_view kEnding = ".backUp";
