@@ -6,23 +6,28 @@
 
 /// The backup set: byte copies of the content file and of its photos, made before an update.
 ///
-/// The content file's copy stands for the whole set. It is made last, restored last and removed first, so wherever
-/// the work is cut short, a set that exists can be put back.
+/// The content file's copy stands for the whole set. It is made last and restored last, so wherever that work is cut
+/// short, a set that exists can be put back. It is removed last too, so that what is left of a set is still named.
 namespace nimbero::BrandBackup {
 
 inline constexpr std::string_view kEnding = ".backUp";
 
 bool exists();
-/// Whether a set exists and has the brand key of the stored content. No other set is ever put back.
+/// Whether a set exists and has the brand key of the stored content, both lists read whole. No other set is ever
+/// put back.
 bool isOfStoredBrand();
-/// The backed-up content; empty without a set.
-Dictionary content();
+/// Whether a set may be made: there is none, or both lists were read whole and name different brands. A list that
+/// could not be read leaves the set as it is.
+bool mayBeReplaced();
 
 /// Makes a set of the stored content in place of any other. Each copy is whole or absent; a photo that cannot be
 /// copied is skipped.
 void create();
+/// Puts a set of the stored brand back, and gives up the update that it was made for.
 void restore();
-/// Gives whether no set is left.
+/// Removes the set, with the photos that only its version lists. Gives whether no set is left.
 bool remove();
+/// Once an update has arrived whole: removes the set, and then the mark of an update that is still to come.
+void removeAfterUpdate();
 
 }  // namespace nimbero::BrandBackup

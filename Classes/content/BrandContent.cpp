@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Classes/content/BrandBackup.h"
+#include "engine/resources/PropertyList.h"
 
 namespace nimbero {
 namespace {
@@ -25,6 +26,18 @@ bool BrandContent::exists() {
 
 Dictionary BrandContent::load() {
     return exists() ? files().readDictionary(path()) : Dictionary();
+}
+
+std::optional<Dictionary> BrandContent::readList(const std::string& path) {
+    if (!files().exists(path)) return Dictionary();
+    const std::optional<std::string> xml = files().read(path);
+    if (!xml) return std::nullopt;
+    Result<Dictionary> list = parsePropertyList(*xml);
+    if (!list) {
+        logFileError("read", path, list.reason());
+        return Dictionary();
+    }
+    return std::move(*list);
 }
 
 const std::string& BrandContent::brandKeyOf(const Dictionary& content) {
@@ -61,16 +74,22 @@ bool BrandContent::writeFile(const std::string& name, std::string_view bytes) {
     return files().write(path, bytes);
 }
 
-void BrandContent::removePhotosOf(const Dictionary& content) {
-    for (const std::string& photo : photoPathsOf(content)) {
-        files().remove(photo);
-        textures().remove(photo);
-    }
+void BrandContent::removeFile(const std::string& name) {
+    if (isAcceptableName(name)) removeFiles({files().writablePath(name)});
 }
 
-void BrandContent::remove() {
-    removePhotosOf(load());
-    files().remove(path());
+bool BrandContent::removeFiles(const std::vector<std::string>& paths) {
+    bool removed = true;
+    for (const std::string& path : paths) {
+        removed = files().remove(path) && removed;
+        textures().remove(path);
+    }
+    return removed;
+}
+
+bool BrandContent::remove() {
+    const std::optional<Dictionary> content = readList(path());
+    return content && removeFiles(photoPathsOf(*content)) && files().remove(path());
 }
 
 }  // namespace nimbero

@@ -10,6 +10,9 @@ std::string path();
 bool exists();
 /// Empty without a readable content file.
 Dictionary load();
+/// A list of the brand's, such as the content file: empty when there is none, or when it is damaged and so names
+/// nothing; nothing when it could not be read, since it may still name files.
+std::optional<Dictionary> readList(const std::string& path);
 
 const std::string& brandKeyOf(const Dictionary& content);
 
@@ -21,10 +24,12 @@ std::vector<std::string> photoPathsOf(const Dictionary& content);
 
 /// Stores a file under a name from the server, whole or not at all; a refused name cannot be written.
 bool writeFile(const std::string& name, std::string_view bytes);
+/// Removes a file under a name from the server, if the name is acceptable.
+void removeFile(const std::string& name);
 
-/// Removes the photos that `content` lists.
-void removePhotosOf(const Dictionary& content);
-/// Removes the listed photos and then the content file.
-void remove();
+/// Removes every file that it can of these, and gives whether none is left.
+bool removeFiles(const std::vector<std::string>& paths);
+/// Removes the listed photos and then the content file, and gives whether none of them is left.
+bool remove();
 
 }  // namespace nimbero::BrandContent

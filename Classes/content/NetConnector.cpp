@@ -34,15 +34,20 @@ void restartSoon(BrandKeyEnterLayer& screen) {
     screen.run(sequence(delay(kReadingSeconds), call([&screen] { screen.changeScene(); })));
 }
 
-// The photos that only the backed-up version lists are the brand's too.
-void forgetBrand() {
-    const Dictionary earlier = BrandBackup::content();
-    BrandBackup::remove();
-    BrandContent::removePhotosOf(earlier);
-    BrandContent::remove();
+/// Removes every file of the stored brand, its backup set included, and gives whether none is left. The content goes
+/// first, so that a set that is left half removed can no longer be put back.
+bool removeBrandFiles() {
+    return BrandContent::remove() && BrandBackup::remove();
+}
+
+/// Until nothing of the brand is left, the settings stay as they are, so that the key screen offers the roll-back
+/// again.
+bool forgetBrand() {
+    if (!removeBrandFiles()) return false;
     stored::keyEntered.set(false);
     stored::photoKey.set("");
     stored::photoExpiry.set("");
+    return true;
 }
 
 }  // namespace
@@ -81,9 +86,12 @@ void NetConnector::onUpdateHttpRequestCompleted(HttpClient& /*client*/, const Ht
     if (!arrived(response) || response->body.size() < 2) return;
 
     const std::string serverTime = response->body.substr(1, response->body.size() - 2);
-    updateAvailable = parseDouble(serverTime) > parseDouble(stored::updateTime.get());
-    if (updateAvailable) stored::updateTime.set(serverTime);
-    stored::updateBrandContent.store(updateAvailable);
+    if (parseDouble(serverTime) > parseDouble(stored::updateTime.get())) {
+        stored::updateTime.set(serverTime);
+        stored::updateBrandContent.store(true);
+    }
+    // The time of an update is stored before it is fetched; until it has arrived whole, this mark says so.
+    updateAvailable = stored::updateBrandContent.get();
 }
 
 void NetConnector::sendPost(const std::string& /*text1*/, const std::string& /*text2*/, const std::string& brandKey,
@@ -134,8 +142,9 @@ void NetConnector::fail() {
 
 void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     std::optional<Dictionary> content = arrived(response) ? parseBrandVersion(response->body) : std::nullopt;
-    // A brand installed by key starts afresh: no set made for earlier content may ever be put back over it.
-    if (!content || (!silent && !BrandBackup::remove())) {
+    // A brand installed by key starts afresh: nothing of earlier content may be left, nor any set made for it be put
+    // back over it.
+    if (!content || (!silent && !removeBrandFiles())) {
         fail();
         return;
     }
@@ -201,6 +210,8 @@ void NetConnector::downloadPhoto() {
 void NetConnector::onFileHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     if (!arrived(response)) {
         ++photoErrors;
+        // A photo that did not arrive is missing; no older file of its name stands in for it.
+        if (response) BrandContent::removeFile(response->request.tag);
     } else if (const std::string& name = response->request.tag; !BrandContent::writeFile(name, response->body)) {
         MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
         ++photoErrors;
@@ -239,13 +250,13 @@ void NetConnector::finishPhotos(bool lastArrived) {
 }
 
 void NetConnector::restoreToDefault() {
-    forgetBrand();
+    if (!forgetBrand()) return;
     stored::personalBrandChosen.set(true);
     stored::updateBrandContent.store(false);
 }
 
 void NetConnector::removeOldFiles() {
-    forgetBrand();
+    if (!forgetBrand()) return;
     stored::personalBrandChosen.set(false);
     stored::corporateBrandChosen.store(false);
 }

@@ -55,7 +55,7 @@ void UpdateBrandVersionDialog::onExit() {
 
 void UpdateBrandVersionDialog::approoveClick(MenuItem& /*sender*/) {
     if (!BrandContent::exists()) return;
-    if (!BrandBackup::isOfStoredBrand()) createBackUp();
+    if (BrandBackup::mayBeReplaced()) createBackUp();
     if (!connector) connector = std::make_shared<NetConnector>();
     connector->downLoadUpdate();
 
@@ -71,9 +71,9 @@ void UpdateBrandVersionDialog::waitForDowload(float /*seconds*/) {
     stopBlinking(*body);
 
     if (connector->requestSucceeded) {
+        deleteBackUp();
         stored::updateFailed.store(false);
         parentLayer.pauseOff();
-        deleteBackUp();
         showScreen(LogoLoadScreen::create());
     } else {
         body->setText(localized(text::kRetryOrRestore));
@@ -97,7 +97,7 @@ void UpdateBrandVersionDialog::restoreBackUp() {
 }
 
 void UpdateBrandVersionDialog::deleteBackUp() {
-    BrandBackup::remove();
+    BrandBackup::removeAfterUpdate();
 }
 
 }  // namespace nimbero

@@ -119,7 +119,7 @@ void LogoLoadScreen::checkUpdate(float /*seconds*/) {
     unschedule(&LogoLoadScreen::checkUpdate);
 
     if (contentClient->updateAvailable && BrandContent::exists()) {
-        if (!BrandBackup::isOfStoredBrand()) createBackUp();
+        if (BrandBackup::mayBeReplaced()) createBackUp();
         contentClient->downLoadUpdate();
         schedule(&LogoLoadScreen::waitForDownload, NetConnector::kPollSeconds);
     } else {
@@ -143,7 +143,7 @@ void LogoLoadScreen::createBackUp() {
 }
 
 void LogoLoadScreen::deleteBackUp() {
-    BrandBackup::remove();
+    BrandBackup::removeAfterUpdate();
 }
 
 void LogoLoadScreen::finish(bool& step) {

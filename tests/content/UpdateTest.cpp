@@ -1,3 +1,4 @@
+#include "Classes/brand/BrandKeyEnterLayer.h"
 #include "Classes/content/BrandBackup.h"
 #include "Classes/content/BrandContent.h"
 #include "Classes/content/BrandSpriteController.h"
@@ -127,6 +128,7 @@ TEST_F(Update, AnUnresolvedFailureIsRememberedAndRestoreAlwaysEndsInAUsableMenu)
     bootIntoFailedUpdate();
     stored::updateFailed.store(false);
     boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500"))) << "the update is fetched again";
     const Ref<Texture> stalePicture = brandCardTexture();
 
     server.set("UpdateDate", "3");
@@ -157,6 +159,73 @@ TEST_F(Update, ARollBackLeavesNothingOfTheBrandSoItsKeyLaterBringsTheServersVers
     EXPECT_EQ(BrandContent::load().text("YourWish"), "A new wish");
     EXPECT_THAT(namesInData(),
                 ElementsAre("BrandVersionInfo.plist", "logo.png", "painting.jpg", "picnic.jpg", "settings.plist"));
+}
+
+TEST_F(Update, PhotosThatAVersionDropsGoAndNoneStandsInForAPhotoOfAnotherBrand) {
+    server.publishUpdate();
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
+    boot();
+    EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "logo.png", "picnic.jpg", "settings.plist"));
+    rollBackBrand(*this);
+    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+
+    // As earlier versions of the game left it after such an update and its roll-back.
+    data.write("sandpit.jpg", installed.at("sandpit.jpg"));
+    server.addOtherBrand();
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:sandpit.jpg,Type:child}@", BrandServer::kOtherKey);
+    server.misbehave("sandpit.jpg");
+    open(BrandKeyEnterLayer::create());
+    typeBrandKey(BrandServer::kOtherKey);
+    sendBrandKey();
+    const Node& boot = waitFor<LogoLoadScreen>();
+    EXPECT_FALSE(boot.child(1)) << "no other brand's child";
+    EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "logo.png", "settings.plist"));
+    takeErrors();
+}
+
+TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
+    rollBackBrand(*this);
+    open(BrandKeyEnterLayer::create());
+    typeBrandKey(BrandServer::kKey);
+    sendBrandKey();
+    waitsForWorkers = false;
+    while (!data.has("picnic.jpg")) http().deliverReplies();
+    quit();
+    waitsForWorkers = true;
+
+    boot();
+    server.addOtherBrand();
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:sandpit.jpg,Type:child}@", BrandServer::kOtherKey);
+    installBrand(*this, BrandServer::kOtherKey);
+    EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "logo.png", "sandpit.jpg", "settings.plist"));
+    EXPECT_EQ(data.read("sandpit.jpg"), server.photo("sandpit.jpg", BrandServer::kOtherKey));
+}
+
+TEST_F(Update, AReadErrorKeepsTheSetAndRestoreBringsTheLastWholeVersion) {
+    const TempFolder::Contents before = data.contents();
+    for (const bool atRetry : {true, false}) {
+        for (const char* unreadable : {"BrandVersionInfo.plist.backUp", "BrandVersionInfo.plist"}) {
+            SCOPED_TRACE(format("%s at %s", unreadable, atRetry ? "Retry" : "Restore"));
+            quit();
+            data.replaceContents(before);
+            bootIntoFailedUpdate();
+            disk.failNextReadOf(unreadable);
+            if (atRetry) {
+                tapRetry();
+                waitUntil([] { return showsText(localized(text::kRetryOrRestore)); });
+            }
+            tapRestore();
+            waitFor<StartScene>();
+            if (!atRetry) {
+                EXPECT_TRUE(BrandBackup::exists()) << "a set that could not be read is not put back";
+                boot();
+                tapRestore();
+                waitFor<StartScene>();
+            }
+            EXPECT_TRUE(brandFiles() == installed);
+            takeErrors();
+        }
+    }
 }
 
 TEST_F(Update, AnotherKeyAfterARollBackHasABackupOfItsOwn) {

@@ -51,7 +51,7 @@ void FaultyDisk::plan(Fault fault, int step) {
     steps_ = 0;
 }
 
-bool FaultyDisk::fails() {
+bool FaultyDisk::fails() const {
     return ++steps_ == failAt_ || (fault_ == Fault::StopDead && hasFailed());
 }
 
@@ -95,6 +95,7 @@ engine::Result<std::string> FaultyDisk::read(const std::string& path) const {
         --unreadableReads_;
         return Failure{"Input/output error"};
     }
+    if (!readsCountedIn_.empty() && path.starts_with(readsCountedIn_) && fails()) return Failure{"planned fault"};
     return Disk::read(path);
 }
 

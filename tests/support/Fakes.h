@@ -48,8 +48,10 @@ public:
     /// that decode pictures read the list.
     void hide(const std::string& fileName) { hidden_.insert(fileName); }
 
-    /// `step` counts the changes to come from 1.
+    /// `step` counts the changes to come from 1, and the reads in the folder given to `countReadsIn`.
     void plan(Fault fault, int step);
+    /// Pictures are read on other threads, in no set order, so only the reads of one folder can be counted.
+    void countReadsIn(std::string folder) { readsCountedIn_ = std::move(folder); }
     void mend() { plan(Fault::FailOnce, 0); }
     bool hasFailed() const { return failAt_ > 0 && steps_ >= failAt_; }
 
@@ -66,12 +68,13 @@ public:
     void failNextReadOf(std::string ending, int reads = 1);
 
 private:
-    bool fails();
+    bool fails() const;
     bool isHidden(const std::string& path) const;
 
     Fault fault_ = Fault::FailOnce;
     int failAt_ = 0;
-    int steps_ = 0;
+    mutable std::atomic<int> steps_ = 0;
+    std::string readsCountedIn_;
     mutable std::atomic<int> reads_ = 0;
     std::set<std::string, std::less<>> hidden_;
     mutable std::mutex unreadableMutex_;  ///< Pictures are read on other threads.

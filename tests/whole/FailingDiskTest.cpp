@@ -1,5 +1,7 @@
+#include "Classes/brand/BrandKeyEnterLayer.h"
 #include "Classes/content/BrandContent.h"
 #include "Classes/content/UpdateBrandVersionDialog.h"
+#include "Classes/frame/LogoLoadScreen.h"
 #include "Classes/prizes/PrizeLayer.h"
 #include "tests/support/Brands.h"
 #include "tests/support/GameTest.h"
@@ -53,12 +55,22 @@ protected:
         return version;
     }
 
-    void restoreIfAsked() {
+    Texts namesInData() const {
+        Texts names;
+        for (const auto& [name, bytes] : data.contents()) names.push_back(name);
+        return names;
+    }
+
+    /// Taps the retry dialog's Retry (2) or Restore (3), if it is offered.
+    void answerDialogIfAsked(int button) {
         if (!isShowing<UpdateBrandVersionDialog>()) return;
         readMessages();
-        tap(at(screen<UpdateBrandVersionDialog>(), {1, 3}));
+        tap(at(screen<UpdateBrandVersionDialog>(), {1, button}));
+        waitFor<LogoLoadScreen>();
         waitFor<StartScene>();
     }
+    void restoreIfAsked() { answerDialogIfAsked(3); }
+    void retryIfAsked() { answerDialogIfAsked(2); }
 };
 
 TEST_P(FailingDisk, LosesNoEarlierPrize) {
@@ -83,6 +95,8 @@ class FailingUpdate : public FailingDisk {
 protected:
     void SetUp() override {
         FailingDisk::SetUp();
+        disk.countReadsIn(data.path());
+        plainCards = all<CustomMenuItem>().size();
         installBrand(*this);
         old = brand();
         server.publishUpdate();
@@ -92,13 +106,17 @@ protected:
 
     void expectOneWholeVersion() {
         boot();
+        takeErrors();
         restoreIfAsked();
         EXPECT_TRUE(brand() == old || brand() == updated);
     }
 
     BrandServer server;
+    std::size_t plainCards = 0;
     Texts old;
     Texts updated;
+    const Texts brandNames{"BrandVersionInfo.plist", "logo.png", "painting.jpg", "picnic.jpg", "sandpit.jpg",
+                           "settings.plist"};
 };
 
 TEST_P(FailingUpdate, LeavesTheBrandWholeOrRestorable) {
@@ -116,9 +134,60 @@ TEST_P(FailingUpdate, ARestoreThatIsCutShortCanBeRepeated) {
         [&] { expectOneWholeVersion(); });
 }
 
+TEST_P(FailingUpdate, AnUpdateCutShortArrivesAtALaterStart) {
+    atEveryStep([&] { waitFor<StartScene>(); },
+                [&] {
+                    boot();
+                    retryIfAsked();
+                    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+                    EXPECT_TRUE(brand() == updated);
+                    EXPECT_EQ(namesInData(), brandNames);
+                });
+}
+
+class FailingRollBack : public FailingUpdate {
+protected:
+    void SetUp() override {
+        FailingUpdate::SetUp();
+        server.set("PhotosData",
+                   "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@"
+                   "{Name:painting.jpg,Type:child}@");
+        server.misbehave("painting.jpg");
+        boot();
+        takeErrors();
+    }
+
+    bool offersRollBack() {
+        open(BrandKeyEnterLayer::create());
+        return screen<ScrollView>().content().child(kRollBackButton) != nullptr;
+    }
+
+    static constexpr int kRollBackButton = 21;
+};
+
+TEST_P(FailingRollBack, CanBeRepeatedUntilNothingOfTheBrandIsLeft) {
+    ASSERT_THAT(namesInData(), Contains("sandpit.jpg.backUp"));
+    atEveryStep([&] { rollBackBrand(*this); },
+                [&] {
+                    boot();
+                    takeErrors();
+                    if (isShowing<UpdateBrandVersionDialog>()) {
+                        restoreIfAsked();
+                        EXPECT_TRUE(brand() == old) << "a parent may put the older version back instead";
+                    }
+                    if (offersRollBack()) rollBackBrand(*this);
+                    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+                    EXPECT_FALSE(offersRollBack()) << "a key can be entered";
+                    boot();
+                    EXPECT_EQ(all<CustomMenuItem>().size(), plainCards) << "no brand card";
+                    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+                });
+}
+
 const auto kFaults = testing::Values(FaultyDisk::Fault::FailOnce, FaultyDisk::Fault::StopDead);
 INSTANTIATE_TEST_SUITE_P(At, FailingDisk, kFaults);
 INSTANTIATE_TEST_SUITE_P(At, FailingUpdate, kFaults);
+INSTANTIATE_TEST_SUITE_P(At, FailingRollBack, kFaults);
 
 }  // namespace
 }  // namespace nimbero::test
