@@ -93,7 +93,7 @@ public:
         readEvents();
 
         const Time::time_point now = clock_.now();
-        due_ = std::max(due_, now - (kMostStepsAtOnce - 1) * kStep);
+        due_ = firstDue(now);
         for (; due_ <= now + kEarlyAllowance; due_ += kStep) {
             moveFingers(stepsLeft(now));
             engine_.step();
@@ -172,10 +172,14 @@ private:
         if (path != paths_.end()) path->second.latest = window_.pointAt(fraction, visibleSize());
     }
 
-    /// The steps that this turn makes from its next one on, counting that one, or one when none is due yet.
+    /// When the next step that is made at `now` is due: after a longer stall, the lost time is skipped.
+    Time::time_point firstDue(Time::time_point now) const {
+        return std::max(due_, now - (kMostStepsAtOnce - 1) * kStep);
+    }
+
+    /// The steps that a turn at `now` makes from its next one on, counting that one, or one when none is due yet.
     int stepsLeft(Time::time_point now) const {
-        const Time::time_point next = std::max(due_, now - (kMostStepsAtOnce - 1) * kStep);
-        return 1 + static_cast<int>(std::max(now + kEarlyAllowance - next, Time::duration::zero()) / kStep);
+        return 1 + static_cast<int>(std::max(now + kEarlyAllowance - firstDue(now), Time::duration::zero()) / kStep);
     }
 
     struct FingerPath {
