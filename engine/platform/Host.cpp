@@ -93,9 +93,9 @@ public:
         readEvents();
 
         const Time::time_point now = clock_.now();
-        due_ = std::max(due_, now - (kMostStepsAtOnce - 1) * kStep);
+        due_ = firstDue(now);
         for (; due_ <= now + kEarlyAllowance; due_ += kStep) {
-            moveFingers(1 + static_cast<int>((now + kEarlyAllowance - due_) / kStep));
+            moveFingers(stepsLeft(now));
             engine_.step();
         }
         if (engine_.director.isAnimating()) show();
@@ -157,9 +157,13 @@ private:
             paths_[contact] = {location, location};
             return engine_.input.press(contact, location);
         }
-        // The last part of a step would make a flick seem to have slowed down.
-        if (!paths_[contact].moving) engine_.input.drag(contact, location);
-        paths_.erase(contact);
+        // A lift is judged on the whole path that led to it: the rest of the path comes first, in the moves that the
+        // steps still due in this turn would have made of it.
+        if (const auto path = paths_.find(contact); path != paths_.end()) {
+            path->second.latest = location;
+            for (int steps = stepsLeft(clock_.now()); steps > 0; --steps) moveFinger(contact, path->second, steps);
+            paths_.erase(path);
+        }
         engine_.input.release(contact, location);
     }
 
@@ -168,20 +172,30 @@ private:
         if (path != paths_.end()) path->second.latest = window_.pointAt(fraction, visibleSize());
     }
 
-    /// One move for each finger and step, however often the device reports, so that a move's length is a speed.
-    void moveFingers(int stepsLeft) {
-        for (auto& [contact, path] : paths_) {
-            path.moving = path.sent != path.latest;
-            path.sent = lerp(path.sent, path.latest, 1 / static_cast<float>(stepsLeft));
-            engine_.input.drag(contact, path.sent);
-        }
+    /// When the next step that is made at `now` is due: after a longer stall, the lost time is skipped.
+    Time::time_point firstDue(Time::time_point now) const {
+        return std::max(due_, now - (kMostStepsAtOnce - 1) * kStep);
+    }
+
+    /// The steps that a turn at `now` makes from its next one on, counting that one, or one when none is due yet.
+    int stepsLeft(Time::time_point now) const {
+        return 1 + static_cast<int>(std::max(now + kEarlyAllowance - firstDue(now), Time::duration::zero()) / kStep);
     }
 
     struct FingerPath {
         Vec2 sent;
         Vec2 latest;
-        bool moving = false;
     };
+
+    /// One move for each finger and step, however often the device reports, so that a move's length is a speed.
+    void moveFingers(int stepsLeft) {
+        for (auto& [contact, path] : paths_) moveFinger(contact, path, stepsLeft);
+    }
+
+    void moveFinger(Input::Contact contact, FingerPath& path, int stepsLeft) {
+        path.sent = lerp(path.sent, path.latest, 1 / static_cast<float>(stepsLeft));
+        engine_.input.drag(contact, path.sent);
+    }
 
     Engine& engine_;
     Window& window_;

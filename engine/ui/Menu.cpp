@@ -22,13 +22,15 @@ void Menu::setVisible(bool visible) {
 
 bool Menu::onTouchBegan(const Touch& touch) {
     if (following_ || !enabled_) return false;
-    press(itemAt(touch.location));
-    following_ = pressed_ != nullptr;
+    touched_ = itemAt(touch.location);
+    press(touched_);
+    following_ = touched_ != nullptr;
     return following_;
 }
 
+// Another item that the finger slides onto stays as it is: it was never touched.
 void Menu::onTouchMoved(const Touch& touch) {
-    press(itemAt(touch.location));
+    press(touched_ && takesTouchAt(*touched_, touch.location) ? touched_ : nullptr);
 }
 
 void Menu::onTouchEnded(const Touch& /*touch*/) {
@@ -44,12 +46,17 @@ void Menu::onTouchCancelled(const Touch& /*touch*/) {
 void Menu::letGoOfTouches() {
     Layer::letGoOfTouches();
     following_ = false;
+    touched_ = nullptr;
     press(nullptr);
+}
+
+bool Menu::takesTouchAt(const MenuItem& item, Vec2 location) {
+    return item.isShown() && item.isEnabled() && item.covers(location);
 }
 
 Ref<MenuItem> Menu::itemAt(Vec2 location) const {
     for (const Ref<MenuItem>& item : children<MenuItem>()) {
-        if (item->isShown() && item->isEnabled() && item->covers(location)) return item;
+        if (takesTouchAt(*item, location)) return item;
     }
     return nullptr;
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A layer of buttons. It follows one touch that begins on an item, and activates the item where that touch ends.
+/// A layer of buttons. It follows one touch that begins on an item, and activates that item when the touch ends on it.
 /// Disabling, hiding or pausing it in mid-press lets go of the touch.
 class Menu : public Layer {
 public:
@@ -29,11 +29,15 @@ protected:
     void letGoOfTouches() override;
 
 private:
+    static bool takesTouchAt(const MenuItem& item, Vec2 location);
     Ref<MenuItem> itemAt(Vec2 location) const;
     void press(Ref<MenuItem> item);
 
     bool enabled_ = true;
     bool following_ = false;
+    /// The item that the followed touch began on.
+    Ref<MenuItem> touched_;
+    /// The same item while the finger is on it.
     Ref<MenuItem> pressed_;
 };
 

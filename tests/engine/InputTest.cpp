@@ -88,6 +88,32 @@ TEST_F(Touches, AMenuFollowsOneFingerAndLetsGoInMidPress) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Touches, AMenuActivatesOnlyTheItemThatATouchBeganAndEndsOn) {
+    Texts taps;
+    const auto item = [&](const char* name, Vec2 at) {
+        auto made = std::make_shared<MenuItem>([&taps, name](MenuItem&) { taps.emplace_back(name); });
+        made->setSize({100, 100});
+        made->setPosition(at);
+        return made;
+    };
+    const Ref<MenuItem> first = item("first", {50, 50});
+    const Ref<MenuItem> second = item("second", {250, 50});
+    director().runningScene()->addChild(Menu::create({first, second}));
+
+    press({50, 50});
+    move({250, 50});
+    EXPECT_FALSE(first->isSelected() || second->isSelected());
+    lift();
+    EXPECT_THAT(taps, IsEmpty()) << "slid from one item onto the other";
+
+    press({50, 50});
+    move({250, 50});
+    move({60, 40});
+    EXPECT_TRUE(first->isSelected());
+    lift();
+    EXPECT_THAT(taps, ElementsAre("first")) << "slid back onto the item it began on";
+}
+
 TEST_F(Touches, AScrollViewGlidesToItsEndAndKeepsShortContentAtTheTop) {
     ScrollView& view = director().runningScene()->addChild(std::make_shared<ScrollView>(Size{400, 400}));
     view.setContentHeight(1000);
