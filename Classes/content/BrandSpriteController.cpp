@@ -12,15 +12,18 @@ constexpr const char* kChildType = "child";
 constexpr const char* kCorporateType = "CorpPhoto";
 constexpr const char* kLogoType = "logo";
 
-/// The names of the stored photos of one type. A corporate brand shows a child only within the photo's dates.
+/// The names of the stored photos of one type. A corporate brand shows a child only within the photo's dates. A photo
+/// that did not arrive is passed over, so that the logo stands in for a child whose photo is missing.
 std::vector<std::string> photosThatCount(const Dictionary& content, const std::string& type, std::int64_t now) {
     const bool dated = type == kChildType && content.text("ResponseBrandType") != "1";
     std::vector<std::string> names;
     for (const auto& [key, value] : content.dictionary("Photos")) {
         const Dictionary& photo = value.dictionary();
-        if (photo.text("Type") != type || !BrandContent::isAcceptableName(photo.text("Name"))) continue;
+        const std::string& name = photo.text("Name");
+        if (photo.text("Type") != type || !BrandContent::isAcceptableName(name)) continue;
+        if (!files().exists(files().writablePath(name))) continue;
         if (dated && (now <= parseInt64(photo.text("StartDate")) || now >= parseInt64(photo.text("EndDate")))) continue;
-        names.push_back(photo.text("Name"));
+        names.push_back(name);
     }
     return names;
 }

@@ -177,8 +177,8 @@ TEST_F(Update, PhotosThatAVersionDropsGoAndNoneStandsInForAPhotoOfAnotherBrand) 
     open(BrandKeyEnterLayer::create());
     typeBrandKey(BrandServer::kOtherKey);
     sendBrandKey();
-    const Node& boot = waitFor<LogoLoadScreen>();
-    EXPECT_FALSE(boot.child(1)) << "no other brand's child";
+    // No other brand's child, and the brand's own logo in place of the child whose photo did not arrive.
+    EXPECT_TRUE(shows(at<Sprite>(waitFor<LogoLoadScreen>(), {1}), data.path("logo.png")));
     EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "logo.png", "settings.plist"));
     takeErrors();
 }
