@@ -201,6 +201,34 @@ TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
     EXPECT_EQ(data.read("sandpit.jpg"), server.photo("sandpit.jpg", BrandServer::kOtherKey));
 }
 
+TEST_F(Update, PhotosThatOnlyAFailedUpdateBroughtGoWithARestoreAndARollBack) {
+    rollBackBrand(*this);
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
+    installBrand(*this);
+    server.set("PhotosData",
+               "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
+               "{Name:sandpit.jpg,Type:child}@");
+    bootIntoFailedUpdate();
+    tapRestore();
+    waitFor<StartScene>();
+    EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "logo.png", "picnic.jpg", "settings.plist"))
+        << "the restored version lists no sandpit.jpg";
+    rollBackBrand(*this);
+    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+}
+
+TEST_F(Update, ADamagedContentFileLeavesTheSetAsItIs) {
+    bootIntoFailedUpdate();
+    const TempFolder::Contents before = data.contents();
+    data.write("BrandVersionInfo.plist", "not a list");
+    boot();
+    takeErrors();
+    for (const char* photo : BrandServer::kPhotos) {
+        const std::string copy = std::string(photo) + ".backUp";
+        EXPECT_TRUE(data.has(copy) && data.read(copy) == before.at(copy)) << copy;
+    }
+}
+
 TEST_F(Update, AReadErrorKeepsTheSetAndRestoreBringsTheLastWholeVersion) {
     const TempFolder::Contents before = data.contents();
     for (const bool atRetry : {true, false}) {
