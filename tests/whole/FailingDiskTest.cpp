@@ -145,6 +145,29 @@ TEST_P(FailingUpdate, AnUpdateCutShortArrivesAtALaterStart) {
                 });
 }
 
+TEST_P(FailingUpdate, ARestoreAfterAFailedDownloadBringsTheOlderVersionBack) {
+    server.misbehave("painting.jpg");
+    atEveryStep([&] { waitFor<StartScene>(); },
+                [&] {
+                    boot();
+                    takeErrors();
+                    restoreIfAsked();
+                    EXPECT_TRUE(brand() == old);
+                });
+}
+
+TEST_P(FailingUpdate, PhotosThatAnUpdateDropsAreGoneAfterARollBack) {
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
+    atEveryStep([&] { waitFor<StartScene>(); },
+                [&] {
+                    boot();
+                    takeErrors();
+                    retryIfAsked();
+                    rollBackBrand(*this);
+                    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+                });
+}
+
 class FailingRollBack : public FailingUpdate {
 protected:
     void SetUp() override {
@@ -181,6 +204,17 @@ TEST_P(FailingRollBack, CanBeRepeatedUntilNothingOfTheBrandIsLeft) {
                     boot();
                     EXPECT_EQ(all<CustomMenuItem>().size(), plainCards) << "no brand card";
                     EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+                });
+}
+
+TEST_P(FailingRollBack, ShowsThePlainEditionOnlyOnceNothingOfTheBrandIsLeft) {
+    atEveryStep([&] { rollBackBrand(*this); },
+                [&] {
+                    boot();
+                    takeErrors();
+                    if (!isShowing<UpdateBrandVersionDialog>() && all<CustomMenuItem>().size() == plainCards) {
+                        EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+                    }
                 });
 }
 
