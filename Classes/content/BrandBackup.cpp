@@ -24,6 +24,15 @@ bool backUp(const std::string& path) {
     return false;
 }
 
+/// The photos that `list` names and `other` does not.
+std::vector<std::string> photosOnlyIn(const Dictionary& list, const Dictionary& other) {
+    std::vector<std::string> photos = BrandContent::photoPathsOf(list);
+    std::erase_if(photos, [kept = BrandContent::photoPathsOf(other)](const std::string& photo) {
+        return std::ranges::count(kept, photo) > 0;
+    });
+    return photos;
+}
+
 struct Lists {
     Dictionary backedUp;
     Dictionary stored;
@@ -54,17 +63,21 @@ bool BrandBackup::isOfStoredBrand() {
 bool BrandBackup::mayBeReplaced() {
     if (!exists()) return true;
     const std::optional<Lists> lists = readLists();
-    return lists && !lists->nameOneBrand();
+    // A damaged content file names no brand, and the set may be all that is left of its own.
+    return lists && !BrandContent::brandKeyOf(lists->stored).empty() && !lists->nameOneBrand();
 }
 
 void BrandBackup::create() {
-    remove();
+    if (!remove()) return;
     const std::optional<Dictionary> stored = BrandContent::readList(BrandContent::path());
     if (!stored) return;
     const std::vector<std::string> photos = BrandContent::photoPathsOf(*stored);
-    for (const std::string& photo : photos) backUp(photo);
-    // Copies without their list would be named by nothing.
-    if (!backUp(BrandContent::path())) BrandContent::removeFiles(copiesOf(photos));
+    const auto copied = [](const std::string& photo) { return !files().exists(photo) || backUp(photo); };
+    // A set without one of the photos it lists would put back a mixed brand, and copies without their list would be
+    // named by nothing.
+    if (!std::ranges::all_of(photos, copied) || !backUp(BrandContent::path())) {
+        BrandContent::removeFiles(copiesOf(photos));
+    }
 }
 
 void BrandBackup::restore() {
@@ -72,8 +85,14 @@ void BrandBackup::restore() {
     if (!lists || !lists->nameOneBrand()) return;
     // Whoever puts the older version back wants no more of the update, and a later start must not fetch it over the
     // photos that are already back.
+    const bool marked = stored::updateBrandContent.get();
     stored::updateBrandContent.set(false);
-    if (!settings().flush()) return;
+    if (!settings().flush()) {
+        stored::updateBrandContent.set(marked);
+        return;
+    }
+    // The photos that only the update brought go first, while the stored list still names them.
+    if (!BrandContent::removeFiles(photosOnlyIn(lists->stored, lists->backedUp))) return;
     bool allBack = true;
     for (const std::string& photo : BrandContent::photoPathsOf(lists->backedUp)) {
         if (files().exists(copyOf(photo)) && !files().rename(copyOf(photo), photo)) allBack = false;
@@ -88,11 +107,8 @@ bool BrandBackup::remove() {
     if (!lists) return false;
 
     // The photos that only the older version lists go with its set.
-    const std::vector<std::string> backedUp = BrandContent::photoPathsOf(lists->backedUp);
-    const std::vector<std::string> kept = BrandContent::photoPathsOf(lists->stored);
-    std::vector<std::string> named = copiesOf(backedUp);
-    std::ranges::copy_if(backedUp, std::back_inserter(named),
-                         [&](const std::string& photo) { return std::ranges::count(kept, photo) == 0; });
+    std::vector<std::string> named = copiesOf(BrandContent::photoPathsOf(lists->backedUp));
+    std::ranges::copy(photosOnlyIn(lists->backedUp, lists->stored), std::back_inserter(named));
     return BrandContent::removeFiles(named) && files().remove(copyOf(BrandContent::path()));
 }
 

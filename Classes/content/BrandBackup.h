@@ -17,13 +17,14 @@ bool exists();
 /// put back.
 bool isOfStoredBrand();
 /// Whether a set may be made: there is none, or both lists were read whole and name different brands. A list that
-/// could not be read leaves the set as it is.
+/// could not be read, or a content file that names no brand, leaves the set as it is.
 bool mayBeReplaced();
 
-/// Makes a set of the stored content in place of any other. Each copy is whole or absent; a photo that cannot be
-/// copied is skipped.
+/// Makes a set of the stored content in place of any other, whole or not at all. A listed photo that is not there
+/// gets no copy.
 void create();
-/// Puts a set of the stored brand back, and gives up the update that it was made for.
+/// Puts a set of the stored brand back, and gives up the update that it was made for. The photos that only the
+/// update brought are removed.
 void restore();
 /// Removes the set, with the photos that only its version lists. Gives whether no set is left.
 bool remove();

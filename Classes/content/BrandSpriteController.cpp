@@ -31,7 +31,9 @@ std::vector<std::string> photosThatCount(const Dictionary& content, const std::s
 std::string chooseChildPhoto(std::vector<std::string> names, std::int64_t now) {
     std::string chosen = stored::photoKey.get();
     const std::int64_t expiry = parseInt64(stored::photoExpiry.get());
-    if (names.size() == 1 || chosen.empty() || expiry == 0) {
+    // A photo chosen earlier whose file has gone since is chosen afresh.
+    const bool gone = !chosen.empty() && !files().exists(files().writablePath(chosen));
+    if (names.size() == 1 || chosen.empty() || gone || expiry == 0) {
         chosen = names.front();
     } else if (now > expiry) {
         const int shown = BrandSpriteController::indexOfStringInArray(&names, chosen);

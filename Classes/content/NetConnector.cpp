@@ -208,13 +208,14 @@ void NetConnector::downloadPhoto() {
 }
 
 void NetConnector::onFileHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
-    if (!arrived(response)) {
-        ++photoErrors;
-        // A photo that did not arrive is missing; no older file of its name stands in for it.
-        if (response) BrandContent::removeFile(response->request.tag);
-    } else if (const std::string& name = response->request.tag; !BrandContent::writeFile(name, response->body)) {
+    const std::string& name = response->request.tag;
+    const bool stored = arrived(response) && BrandContent::writeFile(name, response->body);
+    if (arrived(response) && !stored)
         MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
+    if (!stored) {
         ++photoErrors;
+        // A photo that did not arrive whole is missing; no older file of its name stands in for it.
+        BrandContent::removeFile(name);
     }
     if (photoIndex >= photoCount) {
         finishPhotos(arrived(response));

@@ -56,6 +56,8 @@ void UpdateBrandVersionDialog::onExit() {
 void UpdateBrandVersionDialog::approoveClick(MenuItem& /*sender*/) {
     if (!BrandContent::exists()) return;
     if (BrandBackup::mayBeReplaced()) createBackUp();
+    // Without a set of the stored brand, Restore could no longer bring the last whole version back.
+    if (!BrandBackup::isOfStoredBrand()) return;
     if (!connector) connector = std::make_shared<NetConnector>();
     connector->downLoadUpdate();
 

@@ -104,6 +104,10 @@ void LogoLoadScreen::checkIfCustomAdLoaded(float /*seconds*/) {
 }
 
 void LogoLoadScreen::startUpdate() {
+    // A roll-back or a key install cut short, after the content went, is finished here.
+    if (!BrandContent::exists() && (BrandBackup::exists() || stored::keyEntered.get())) {
+        NetConnector::restoreToDefault();
+    }
     if (update == Update::Skip || !BrandContent::exists()) {
         if (stored::updateFailed.get()) stored::updateFailed.store(false);
         updateDone = true;
@@ -120,13 +124,16 @@ void LogoLoadScreen::checkUpdate(float /*seconds*/) {
 
     if (contentClient->updateAvailable && BrandContent::exists()) {
         if (BrandBackup::mayBeReplaced()) createBackUp();
-        contentClient->downLoadUpdate();
-        schedule(&LogoLoadScreen::waitForDownload, NetConnector::kPollSeconds);
-    } else {
-        // An update's time is stored before its download, so only the backup tells that one never ended well.
-        stored::updateFailed.store(BrandBackup::isOfStoredBrand());
-        finish(updateDone);
+        // Without a set, an update cut short could not be undone; its mark keeps it for a later start.
+        if (BrandBackup::isOfStoredBrand()) {
+            contentClient->downLoadUpdate();
+            schedule(&LogoLoadScreen::waitForDownload, NetConnector::kPollSeconds);
+            return;
+        }
     }
+    // An update's time is stored before its download, so only the backup tells that one never ended well.
+    stored::updateFailed.store(BrandBackup::isOfStoredBrand());
+    finish(updateDone);
 }
 
 void LogoLoadScreen::waitForDownload(float /*seconds*/) {
