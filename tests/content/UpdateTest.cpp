@@ -183,6 +183,17 @@ TEST_F(Update, PhotosThatAVersionDropsGoAndNoneStandsInForAPhotoOfAnotherBrand) 
     takeErrors();
 }
 
+TEST_F(Update, APhotoThatCannotBeStoredIsMissingAndNoOlderOneStandsInForIt) {
+    server.publishUpdate();
+    disk.failNextWriteOf("painting.jpg.tmp");
+    boot();
+    EXPECT_THAT(readMessages(), ElementsAre(HasSubstr("painting.jpg")));
+    EXPECT_TRUE(isShowing<UpdateBrandVersionDialog>());
+    EXPECT_FALSE(data.has("painting.jpg"));
+    EXPECT_TRUE(data.read("picnic.jpg") == server.photo("picnic.jpg"));
+    takeErrors();
+}
+
 TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
     rollBackBrand(*this);
     open(BrandKeyEnterLayer::create());

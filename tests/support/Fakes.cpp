@@ -56,6 +56,10 @@ bool FaultyDisk::fails() const {
 }
 
 Status FaultyDisk::write(const std::string& path, std::string_view bytes) {
+    if (!unwritableEnding_.empty() && path.ends_with(unwritableEnding_)) {
+        unwritableEnding_.clear();
+        return Failure{std::generic_category().message(ENOSPC)};
+    }
     if (!fails()) return Disk::write(path, bytes);
     if (steps_ == failAt_) std::ignore = Disk::write(path, bytes.substr(0, bytes.size() / 2));
     return Failure{"planned fault"};

@@ -66,6 +66,8 @@ public:
 
     /// The next reads of files whose names end so fail, as a passing input/output error would fail them.
     void failNextReadOf(std::string ending, int reads = 1);
+    /// The next write of a file whose name ends so fails, as a full disk would fail it.
+    void failNextWriteOf(std::string ending) { unwritableEnding_ = std::move(ending); }
 
 private:
     bool fails() const;
@@ -80,6 +82,7 @@ private:
     mutable std::mutex unreadableMutex_;  ///< Pictures are read on other threads.
     mutable std::string unreadableEnding_;
     mutable int unreadableReads_ = 0;
+    std::string unwritableEnding_;
 };
 
 /// Effects are recorded by the stem of their file, which is their key.
