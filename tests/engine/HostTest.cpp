@@ -296,5 +296,39 @@ TEST_F(HostLoopTest, ASlowTapStillOpensItsCard) {
     EXPECT_THAT(takeSounds(), ElementsAre("menuBtn"));
 }
 
+/// A flick from the middle of card 1 whose first frame moves 10 points and whose next frame brings the rest, reported
+/// on the way, and the lift, where it ends: between two cards, or above or below the row.
+class FlicksThatEndOffTheCards : public HostLoopTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(FlicksThatEndOffTheCards, StillScrollTheRow) {
+    const Vec2 from = centreOf(menuCard(1));
+    const Vec2 to = from + GetParam();
+    const float start = xOf(1);
+
+    sendMouse(true, from);
+    turn();
+    sendMotion(from + Vec2{10, 0});
+    turn();
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) sendMotion(lerp(from + Vec2{10, 0}, to, share));
+    sendMouse(false, to);
+    turn();
+
+    ASSERT_TRUE(isShowing<StartScene>());
+    EXPECT_THAT(takeSounds(), IsEmpty()) << "no card was tapped";
+    const float way = std::copysign(1.0f, GetParam().x);
+    const float lifted = xOf(1);
+    turn();
+    EXPECT_GT((lifted - start) * way, 0) << "the row follows the finger";
+    EXPECT_GT((xOf(1) - lifted) * way, 0) << "and glides on";
+}
+
+INSTANTIATE_TEST_SUITE_P(To, FlicksThatEndOffTheCards,
+                         testing::Values(Vec2{345, 0}, Vec2{-345, 0}, Vec2{250, 250}, Vec2{300, -250}),
+                         [](const auto& info) {
+                             const Vec2 way = info.param;
+                             return format("%d%s%d%s", static_cast<int>(std::abs(way.x)), way.x < 0 ? "Left" : "Right",
+                                           static_cast<int>(std::abs(way.y)), way.y < 0 ? "Down" : "Up");
+                         });
+
 }  // namespace
 }  // namespace nimbero::test
