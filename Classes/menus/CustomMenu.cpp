@@ -139,8 +139,12 @@ void CustomMenu::onTouchMoved(const Touch& touch) {
     dragTotal += lastDx;
 
     if (selectedItem) {
-        if (!getItemWithinTouch(touch)) return std::exchange(selectedItem, nullptr)->unselected();
-        if (std::abs(std::trunc(dragTotal)) < kTapLeeway * selectedItem->width()) return;
+        const float leeway = kTapLeeway * selectedItem->width();
+        const bool beyondTap = std::abs(std::trunc(dragTotal)) >= leeway;
+        // The move that carries a drag past a tap scrolls, also where one long step of it ends off the cards.
+        const bool leavesTap = beyondTap && std::abs(std::trunc(dragTotal - lastDx)) < leeway;
+        if (!getItemWithinTouch(touch) && !leavesTap) return std::exchange(selectedItem, nullptr)->unselected();
+        if (!beyondTap) return;
         selectedItem->unselected();
     }
     setPositionForMenuItems(lastDx);
