@@ -228,6 +228,44 @@ TEST_F(Update, PhotosThatOnlyAFailedUpdateBroughtGoWithARestoreAndARollBack) {
     EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
 }
 
+TEST_F(Update, PhotosThatOnlyAFailedUpdateListedGoWhenTheVersionThatArrivesDropsThem) {
+    rollBackBrand(*this);
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
+    installBrand(*this);
+    server.set("PhotosData",
+               "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
+               "{Name:sandpit.jpg,Type:child}@");
+    bootIntoFailedUpdate();
+    const std::string sunnysChild = data.read("sandpit.jpg");
+
+    // The brand is changed again before the update is fetched once more, and no longer lists sandpit.jpg.
+    server.behave();
+    server.set("UpdateDate", "3");
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@");
+    boot();
+    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+    EXPECT_THAT(namesInData(),
+                ElementsAre("BrandVersionInfo.plist", "logo.png", "painting.jpg", "picnic.jpg", "settings.plist"));
+    rollBackBrand(*this);
+    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+
+    // Another nursery's key, whose list names a sandpit.jpg; the game is closed before that photo arrives.
+    server.addOtherBrand();
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:sandpit.jpg,Type:child}@", BrandServer::kOtherKey);
+    open(BrandKeyEnterLayer::create());
+    typeBrandKey(BrandServer::kOtherKey);
+    sendBrandKey();
+    waitsForWorkers = false;
+    while (BrandContent::brandKeyOf(BrandContent::load()) != BrandServer::kOtherKey) http().deliverReplies();
+    quit();
+    waitsForWorkers = true;
+    launch();
+    const Sprite& shown = at<Sprite>(waitFor<LogoLoadScreen>(), {1});
+    EXPECT_FALSE(shows(shown, data.path("sandpit.jpg")) && data.read("sandpit.jpg") == sunnysChild)
+        << "the first nursery's child on the second's boot screen";
+    takeErrors();
+}
+
 TEST_F(Update, ADamagedContentFileLeavesTheSetAsItIs) {
     bootIntoFailedUpdate();
     const TempFolder::Contents before = data.contents();
