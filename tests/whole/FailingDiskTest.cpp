@@ -218,10 +218,52 @@ TEST_P(FailingRollBack, ShowsThePlainEditionOnlyOnceNothingOfTheBrandIsLeft) {
                 });
 }
 
+class FailingKeyInstall : public FailingDisk {
+protected:
+    void SetUp() override {
+        FailingDisk::SetUp();
+        disk.countReadsIn(data.path());
+        plainCards = all<CustomMenuItem>().size();
+    }
+
+    BrandServer server;
+    std::size_t plainCards = 0;
+};
+
+TEST_P(FailingKeyInstall, LeavesThePlainEditionTheWholeBrandOrARollBack) {
+    Texts whole{BrandContent::load().text("YourWish")};
+    atEveryStep(
+        [&] {
+            open(BrandKeyEnterLayer::create());
+            typeBrandKey(BrandServer::kKey);
+            sendBrandKey();
+            wait(10);
+        },
+        [&] {
+            boot();
+            takeErrors();
+            readMessages();
+            if (!BrandContent::exists()) {
+                // A write that stopped dead leaves its temporary file, which the next write of that file replaces.
+                EXPECT_THAT(namesInData(), testing::Each(AnyOf("settings.plist", testing::EndsWith(".tmp"))));
+                EXPECT_EQ(all<CustomMenuItem>().size(), plainCards);
+                return;
+            }
+            const bool brandWhole = std::ranges::all_of(BrandServer::kPhotos, [&](const char* photo) {
+                return data.has(photo) && data.read(photo) == server.photo(photo);
+            });
+            open(BrandKeyEnterLayer::create());
+            const bool offersRollBack = screen<ScrollView>().content().child(21) != nullptr;
+            EXPECT_TRUE(brandWhole || offersRollBack)
+                << "a brand with photos missing, and only a key to type: " << testing::PrintToString(namesInData());
+        });
+}
+
 const auto kFaults = testing::Values(FaultyDisk::Fault::FailOnce, FaultyDisk::Fault::StopDead);
 INSTANTIATE_TEST_SUITE_P(At, FailingDisk, kFaults);
 INSTANTIATE_TEST_SUITE_P(At, FailingUpdate, kFaults);
 INSTANTIATE_TEST_SUITE_P(At, FailingRollBack, kFaults);
+INSTANTIATE_TEST_SUITE_P(At, FailingKeyInstall, kFaults);
 
 }  // namespace
 }  // namespace nimbero::test
