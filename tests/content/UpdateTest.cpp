@@ -266,6 +266,44 @@ TEST_F(Update, PhotosThatOnlyAFailedUpdateListedGoWhenTheVersionThatArrivesDrops
     takeErrors();
 }
 
+TEST_F(Update, CopiesOfASetCutShortAreGoneAfterARollBackAndNeverPassForAnotherBrandsPhotos) {
+    server.publishUpdate();
+    const TempFolder::Contents before = data.contents();
+    // The game is closed while the boot screen copies the photos, before the set's list is written.
+    for (int step = 1; !data.has("sandpit.jpg.backUp") || data.has("BrandVersionInfo.plist.backUp"); ++step) {
+        ASSERT_LT(step, 100);
+        quit();
+        data.replaceContents(before);
+        launch();
+        disk.plan(FaultyDisk::Fault::StopDead, step);
+        waitFor<StartScene>();
+        quit();
+        disk.mend();
+    }
+    takeErrors();
+    java.online = false;
+    boot();
+    rollBackBrand(*this);
+    java.online = true;
+    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+
+    // Another nursery, whose sandpit.jpg does not arrive, and whose update fails; the parent taps Restore.
+    server.addOtherBrand();
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:sandpit.jpg,Type:child}@", BrandServer::kOtherKey);
+    server.misbehave("sandpit.jpg");
+    installBrand(*this, BrandServer::kOtherKey);
+    server.publishUpdate(BrandServer::kOtherKey);
+    boot();
+    ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
+    tapRestore();
+    const bool shown = shows(at<Sprite>(waitFor<LogoLoadScreen>(), {1}), data.path("sandpit.jpg"));
+    waitFor<StartScene>();
+    EXPECT_FALSE(shown && data.read("sandpit.jpg") == before.at("sandpit.jpg"))
+        << "the first nursery's child on the second's boot screen";
+    takeErrors();
+    readMessages();
+}
+
 TEST_F(Update, ADamagedContentFileLeavesTheSetAsItIs) {
     bootIntoFailedUpdate();
     const TempFolder::Contents before = data.contents();

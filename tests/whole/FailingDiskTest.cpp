@@ -168,6 +168,18 @@ TEST_P(FailingUpdate, PhotosThatAnUpdateDropsAreGoneAfterARollBack) {
                 });
 }
 
+TEST_P(FailingUpdate, AnOfflineStartThenARestoreAndARollBackLeaveNothingOfTheBrand) {
+    atEveryStep([&] { waitFor<StartScene>(); },
+                [&] {
+                    java.online = false;
+                    boot();
+                    restoreIfAsked();
+                    rollBackBrand(*this);
+                    java.online = true;
+                    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+                });
+}
+
 class FailingRollBack : public FailingUpdate {
 protected:
     void SetUp() override {
