@@ -34,6 +34,17 @@ protected:
         return names;
     }
 
+    /// Of a brand installed with a logo and picnic.jpg, to a version that adds painting.jpg and sandpit.jpg.
+    void bootIntoFailedUpdateThatAddsPhotos() {
+        rollBackBrand(*this);
+        server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
+        installBrand(*this);
+        server.set("PhotosData",
+                   "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
+                   "{Name:sandpit.jpg,Type:child}@");
+        bootIntoFailedUpdate();
+    }
+
     void bootIntoFailedUpdate(const std::string& key = BrandServer::kKey) {
         server.publishUpdate(key);
         server.misbehave("painting.jpg");
@@ -213,13 +224,7 @@ TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
 }
 
 TEST_F(Update, PhotosThatOnlyAFailedUpdateBroughtGoWithARestoreAndARollBack) {
-    rollBackBrand(*this);
-    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
-    installBrand(*this);
-    server.set("PhotosData",
-               "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
-               "{Name:sandpit.jpg,Type:child}@");
-    bootIntoFailedUpdate();
+    bootIntoFailedUpdateThatAddsPhotos();
     tapRestore();
     waitFor<StartScene>();
     EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "logo.png", "picnic.jpg", "settings.plist"))
@@ -229,13 +234,7 @@ TEST_F(Update, PhotosThatOnlyAFailedUpdateBroughtGoWithARestoreAndARollBack) {
 }
 
 TEST_F(Update, PhotosThatOnlyAFailedUpdateListedGoWhenTheVersionThatArrivesDropsThem) {
-    rollBackBrand(*this);
-    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
-    installBrand(*this);
-    server.set("PhotosData",
-               "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
-               "{Name:sandpit.jpg,Type:child}@");
-    bootIntoFailedUpdate();
+    bootIntoFailedUpdateThatAddsPhotos();
     const std::string sunnysChild = data.read("sandpit.jpg");
 
     // The brand is changed again before the update is fetched once more, and no longer lists sandpit.jpg.
