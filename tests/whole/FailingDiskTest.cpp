@@ -243,7 +243,6 @@ protected:
 };
 
 TEST_P(FailingKeyInstall, LeavesThePlainEditionTheWholeBrandOrARollBack) {
-    Texts whole{BrandContent::load().text("YourWish")};
     atEveryStep(
         [&] {
             open(BrandKeyEnterLayer::create());
