@@ -40,13 +40,17 @@ struct Lists {
     bool nameOneBrand() const { return BrandContent::brandKeyOf(backedUp) == BrandContent::brandKeyOf(stored); }
 };
 
-/// The set's list and the content file, when a set exists and both could be read.
-std::optional<Lists> readLists() {
-    if (!BrandBackup::exists()) return std::nullopt;
+/// The set's list and the content file, each empty when it is not there; nothing when either could not be read.
+std::optional<Lists> readListsThatExist() {
     std::optional<Dictionary> backedUp = BrandContent::readList(copyOf(BrandContent::path()));
     std::optional<Dictionary> stored = BrandContent::readList(BrandContent::path());
     if (!backedUp || !stored) return std::nullopt;
     return Lists{std::move(*backedUp), std::move(*stored)};
+}
+
+/// The set's list and the content file, when a set exists and both could be read.
+std::optional<Lists> readLists() {
+    return BrandBackup::exists() ? readListsThatExist() : std::nullopt;
 }
 
 }  // namespace
@@ -72,7 +76,10 @@ void BrandBackup::create() {
     const std::optional<Dictionary> stored = BrandContent::readList(BrandContent::path());
     if (!stored) return;
     const std::vector<std::string> photos = BrandContent::photoPathsOf(*stored);
-    const auto copied = [](const std::string& photo) { return !files().exists(photo) || backUp(photo); };
+    // A copy left by a set that was cut short must not pass for one of a photo that is not there.
+    const auto copied = [](const std::string& photo) {
+        return files().exists(photo) ? backUp(photo) : files().remove(copyOf(photo));
+    };
     // A set without one of the photos it lists would put back a mixed brand, and copies without their list would be
     // named by nothing.
     if (!std::ranges::all_of(photos, copied) || !backUp(BrandContent::path())) {
@@ -109,7 +116,25 @@ bool BrandBackup::remove() {
     // The photos that only the older version lists go with its set.
     std::vector<std::string> named = copiesOf(BrandContent::photoPathsOf(lists->backedUp));
     std::ranges::copy(photosOnlyIn(lists->backedUp, lists->stored), std::back_inserter(named));
-    return BrandContent::removeFiles(named) && files().remove(copyOf(BrandContent::path()));
+    return BrandContent::removeFiles(named) && BrandContent::removeFiles({copyOf(BrandContent::path())});
+}
+
+bool BrandBackup::removeStrayCopies() {
+    const std::optional<Lists> lists = readListsThatExist();
+    if (!lists) return false;
+    std::vector<std::string> strays = copiesOf(photosOnlyIn(lists->stored, lists->backedUp));
+    if (!exists()) strays.push_back(copyOf(BrandContent::path()));
+    return BrandContent::removeFiles(strays);
+}
+
+bool BrandBackup::makeWayFor(const Dictionary& next) {
+    const std::optional<Lists> lists = readListsThatExist();
+    if (!lists) return false;
+    std::vector<std::string> unnamed = photosOnlyIn(lists->stored, next);
+    std::erase_if(unnamed, [kept = BrandContent::photoPathsOf(lists->backedUp)](const std::string& photo) {
+        return std::ranges::count(kept, photo) > 0;
+    });
+    return BrandContent::removeFiles(unnamed);
 }
 
 void BrandBackup::removeAfterUpdate() {

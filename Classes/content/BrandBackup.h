@@ -28,6 +28,12 @@ void create();
 void restore();
 /// Removes the set, with the photos that only its version lists. Gives whether no set is left.
 bool remove();
+/// Removes the copies that no set names, which a set that was cut short before its list leaves. Gives whether none
+/// is left.
+bool removeStrayCopies();
+/// Before `next` is stored over the present content: removes the photos that only the present content lists, which
+/// neither `next` nor the set would name. Gives whether none of them is left.
+bool makeWayFor(const Dictionary& next);
 /// Once an update has arrived whole: removes the set, and then the mark of an update that is still to come.
 void removeAfterUpdate();
 

@@ -81,7 +81,8 @@ void BrandContent::removeFile(const std::string& name) {
 bool BrandContent::removeFiles(const std::vector<std::string>& paths) {
     bool removed = true;
     for (const std::string& path : paths) {
-        removed = files().remove(path) && removed;
+        // Half of a write that was cut short is the brand's too.
+        removed = files().remove(path + std::string(Files::kTemporaryEnding)) && files().remove(path) && removed;
         textures().remove(path);
     }
     return removed;
@@ -89,7 +90,7 @@ bool BrandContent::removeFiles(const std::vector<std::string>& paths) {
 
 bool BrandContent::remove() {
     const std::optional<Dictionary> content = readList(path());
-    return content && removeFiles(photoPathsOf(*content)) && files().remove(path());
+    return content && removeFiles(photoPathsOf(*content)) && removeFiles({path()});
 }
 
 }  // namespace nimbero

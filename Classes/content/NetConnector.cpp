@@ -37,7 +37,7 @@ void restartSoon(BrandKeyEnterLayer& screen) {
 /// Removes every file of the stored brand, its backup set included, and gives whether none is left. The content goes
 /// first, so that a set that is left half removed can no longer be put back.
 bool removeBrandFiles() {
-    return BrandContent::remove() && BrandBackup::remove();
+    return BrandBackup::removeStrayCopies() && BrandContent::remove() && BrandBackup::remove();
 }
 
 /// Until nothing of the brand is left, the settings stay as they are, so that the key screen offers the roll-back
@@ -144,11 +144,14 @@ void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResp
     std::optional<Dictionary> content = arrived(response) ? parseBrandVersion(response->body) : std::nullopt;
     // A brand installed by key starts afresh: nothing of earlier content may be left, nor any set made for it be put
     // back over it.
-    if (!content || (!silent && !removeBrandFiles())) {
+    if (!content || (!silent && !removeBrandFiles()) || (silent && !BrandBackup::makeWayFor(*content))) {
         fail();
         return;
     }
 
+    // Until all of it has arrived, the next start fetches it again; the key screen offers the way back meanwhile.
+    stored::updateBrandContent.set(true);
+    if (!silent) stored::keyEntered.set(true);
     stored::updateTime.store(content->text("UpdateDate"));
     if (!files().writeDictionary(BrandContent::path(), *content)) {
         fail();
@@ -165,7 +168,7 @@ void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResp
 
 void NetConnector::finishWithoutPhotos() {
     requestSucceeded = requestFinished = true;
-    if (!silent) stored::keyEntered.store(true);
+    if (!silent) finishKeyInstall();
     if (const auto layer = screen()) {
         layer->pauseOff();
         stopBlinking(layer->statusLabel());
@@ -235,7 +238,7 @@ void NetConnector::finishPhotos(bool lastArrived) {
     const bool failedBefore = !lastArrived && std::exchange(photosEndedWithError, true);
     if (silent || failedBefore) return;
 
-    stored::keyEntered.store(true);
+    finishKeyInstall();
     const auto layer = screen();
     if (!layer) return;
 
@@ -248,6 +251,12 @@ void NetConnector::finishPhotos(bool lastArrived) {
         layer->counterLabel().setText(format("%s %d!", status.c_str(), photoErrors));
         restartSoon(*layer);
     }
+}
+
+// An update has its backup set to remove first; a brand installed by key has none.
+void NetConnector::finishKeyInstall() const {
+    if (requestSucceeded) stored::updateBrandContent.set(false);
+    stored::keyEntered.store(true);
 }
 
 void NetConnector::restoreToDefault() {

@@ -44,7 +44,9 @@ bool LogoLoadScreen::init() {
 }
 
 void LogoLoadScreen::addMainPicture() {
-    const Ref<Sprite> picture = BrandSpriteController::getBrandFileName(kTitlePicture, SpriteTypeEnum::ChildPhoto);
+    Ref<Sprite> picture = BrandSpriteController::getBrandFileName(kTitlePicture, SpriteTypeEnum::ChildPhoto);
+    // A brand none of whose pictures has arrived yet.
+    if (!picture) picture = Sprite::tryFile(kTitlePicture);
     if (!picture) return;
     if (picture->tag() == BrandSpriteController::kBrandPictureTag) {
         addChild(centredPicture("DefaultBrand.jpg"), 0, BrandSpriteController::kBrandPictureTag);

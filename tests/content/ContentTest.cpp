@@ -82,7 +82,9 @@ TEST_F(BrandPictures, TheBootScreenShrinksALargePhotoAndSurvivesABrokenOne) {
     EXPECT_NEAR(at(*withPhoto, {1}).scale(), 1137.8 / 1422, 0.001);
 
     BrandContent::writeFile("a", "no picture");
-    EXPECT_THAT(all<Sprite>(*LogoLoadScreen::create()), IsEmpty());
+    const Ref<LogoLoadScreen> withBrokenPhoto = LogoLoadScreen::create();
+    EXPECT_THAT(all<Sprite>(*withBrokenPhoto), testing::SizeIs(1)) << "no brand picture, nor the brand's background";
+    EXPECT_TRUE(shows(at<Sprite>(*withBrokenPhoto, {1}), "Default.jpg"));
     EXPECT_EQ(takeErrors().size(), 1);
 }
 

@@ -214,6 +214,11 @@ TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
     while (!data.has("picnic.jpg")) http().deliverReplies();
     quit();
     waitsForWorkers = true;
+    // As earlier versions of the game left a key install cut short: neither the way back nor a fetch offered.
+    startEngine();
+    stored::keyEntered.set(false);
+    stored::updateBrandContent.store(false);
+    quit();
 
     boot();
     server.addOtherBrand();
