@@ -76,10 +76,7 @@ void BrandBackup::create() {
     const std::optional<Dictionary> stored = BrandContent::readList(BrandContent::path());
     if (!stored) return;
     const std::vector<std::string> photos = BrandContent::photoPathsOf(*stored);
-    // A copy left by a set that was cut short must not pass for one of a photo that is not there.
-    const auto copied = [](const std::string& photo) {
-        return files().exists(photo) ? backUp(photo) : files().remove(copyOf(photo));
-    };
+    const auto copied = [](const std::string& photo) { return !files().exists(photo) || backUp(photo); };
     // A set without one of the photos it lists would put back a mixed brand, and copies without their list would be
     // named by nothing.
     if (!std::ranges::all_of(photos, copied) || !backUp(BrandContent::path())) {

@@ -212,20 +212,19 @@ void NetConnector::downloadPhoto() {
 
 void NetConnector::onFileHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     const std::string& name = response->request.tag;
-    const bool stored = arrived(response) && BrandContent::writeFile(name, response->body);
-    if (arrived(response) && !stored)
-        MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
-    if (!stored) {
+    const bool photoArrived = arrived(response);
+    if (!photoArrived || !BrandContent::writeFile(name, response->body)) {
+        if (photoArrived) MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
         ++photoErrors;
         // A photo that did not arrive whole is missing; no older file of its name stands in for it.
         BrandContent::removeFile(name);
     }
     if (photoIndex >= photoCount) {
-        finishPhotos(arrived(response));
+        finishPhotos(photoArrived);
         return;
     }
 
-    if (const auto layer = screen(); layer && arrived(response)) {
+    if (const auto layer = screen(); layer && photoArrived) {
         layer->counterLabel().setText(
             format("%s: %d/%d", localized(text::kLoading).c_str(), photoIndex + 1, photoCount));
     }

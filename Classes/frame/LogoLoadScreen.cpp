@@ -133,7 +133,7 @@ void LogoLoadScreen::checkUpdate(float /*seconds*/) {
             return;
         }
     }
-    // An update's time is stored before its download, so only the backup tells that one never ended well.
+    // Offline, or with no answer: a set of the stored brand tells of an update that has not yet ended well.
     stored::updateFailed.store(BrandBackup::isOfStoredBrand());
     finish(updateDone);
 }

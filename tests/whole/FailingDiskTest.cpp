@@ -242,7 +242,7 @@ protected:
     std::size_t plainCards = 0;
 };
 
-TEST_P(FailingKeyInstall, LeavesThePlainEditionTheWholeBrandOrARollBack) {
+TEST_P(FailingKeyInstall, LeavesThePlainEditionOrTheWholeBrandWithItsWayBack) {
     atEveryStep(
         [&] {
             open(BrandKeyEnterLayer::create());
@@ -255,8 +255,8 @@ TEST_P(FailingKeyInstall, LeavesThePlainEditionTheWholeBrandOrARollBack) {
             takeErrors();
             readMessages();
             if (!BrandContent::exists()) {
-                // A write that stopped dead leaves its temporary file, which the next write of that file replaces.
-                EXPECT_THAT(namesInData(), testing::Each(AnyOf("settings.plist", testing::EndsWith(".tmp"))));
+                // The settings' own write that stopped dead leaves its temporary file, which the next one replaces.
+                EXPECT_THAT(namesInData(), testing::IsSubsetOf({"settings.plist", "settings.plist.tmp"}));
                 EXPECT_EQ(all<CustomMenuItem>().size(), plainCards);
                 return;
             }
@@ -265,8 +265,8 @@ TEST_P(FailingKeyInstall, LeavesThePlainEditionTheWholeBrandOrARollBack) {
             });
             open(BrandKeyEnterLayer::create());
             const bool offersRollBack = screen<ScrollView>().content().child(21) != nullptr;
-            EXPECT_TRUE(brandWhole || offersRollBack)
-                << "a brand with photos missing, and only a key to type: " << testing::PrintToString(namesInData());
+            EXPECT_TRUE(brandWhole) << "photos missing: " << testing::PrintToString(namesInData());
+            EXPECT_TRUE(offersRollBack) << "only a key to type";
         });
 }
 
