@@ -228,6 +228,17 @@ TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
     EXPECT_EQ(data.read("sandpit.jpg"), server.photo("sandpit.jpg", BrandServer::kOtherKey));
 }
 
+TEST_F(Update, AKeyInstallWithAPhotoThatFailsAsksForNoUpdate) {
+    rollBackBrand(*this);
+    server.misbehave("painting.jpg");
+    installBrand(*this);
+    takeErrors();
+    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>()) << "an update that failed, right after the key was typed";
+    Texts asked;
+    for (const BrandServer::Request& request : server.takeRequests()) asked.push_back(request.endpoint);
+    EXPECT_EQ(std::ranges::count(asked, "GetBrandVersion"), 1) << testing::PrintToString(asked);
+}
+
 TEST_F(Update, PhotosThatOnlyAFailedUpdateBroughtGoWithARestoreAndARollBack) {
     bootIntoFailedUpdateThatAddsPhotos();
     tapRestore();

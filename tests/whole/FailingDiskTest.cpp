@@ -156,6 +156,24 @@ TEST_P(FailingUpdate, ARestoreAfterAFailedDownloadBringsTheOlderVersionBack) {
                 });
 }
 
+TEST_P(FailingUpdate, ARestoreAfterARefetchThatFailsBringsAWholeVersionBack) {
+    atEveryStep([&] { waitFor<StartScene>(); },
+                [&] {
+                    server.misbehave("painting.jpg");
+                    boot();
+                    takeErrors();
+                    restoreIfAsked();
+                    server.behave();
+                    Texts which{BrandContent::load().text("YourWish")};
+                    for (const char* photo : BrandServer::kPhotos) {
+                        which.push_back(std::string(photo) + (!data.has(photo)                          ? " missing"
+                                                              : data.read(photo) == server.photo(photo) ? " new"
+                                                                                                        : " old"));
+                    }
+                    EXPECT_TRUE(brand() == old || brand() == updated) << testing::PrintToString(which);
+                });
+}
+
 TEST_P(FailingUpdate, PhotosThatAnUpdateDropsAreGoneAfterARollBack) {
     server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
     atEveryStep([&] { waitFor<StartScene>(); },
