@@ -239,6 +239,20 @@ TEST_F(Update, AKeyInstallWithAPhotoThatFailsAsksForNoUpdate) {
     EXPECT_EQ(std::ranges::count(asked, "GetBrandVersion"), 1) << testing::PrintToString(asked);
 }
 
+TEST_F(Update, AKeyRefusedBecauseItsListCannotBeStoredLeavesTheKeyToTypeAgain) {
+    rollBackBrand(*this);
+    disk.failNextWriteOf("BrandVersionInfo.plist.tmp");
+    open(BrandKeyEnterLayer::create());
+    typeBrandKey(BrandServer::kKey);
+    sendBrandKey();
+    wait(5);
+    EXPECT_THAT(readMessages(), Contains(localized(text::kKeyRefused)));
+    takeErrors();
+    EXPECT_FALSE(BrandContent::exists());
+    open(BrandKeyEnterLayer::create());
+    EXPECT_EQ(screen<ScrollView>().content().child(21), nullptr) << "a roll-back of a brand that is not there";
+}
+
 TEST_F(Update, PhotosThatOnlyAFailedUpdateBroughtGoWithARestoreAndARollBack) {
     bootIntoFailedUpdateThatAddsPhotos();
     tapRestore();
