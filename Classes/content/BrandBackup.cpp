@@ -109,6 +109,12 @@ bool BrandBackup::remove() {
     if (!exists()) return true;
     const std::optional<Lists> lists = readLists();
     if (!lists) return false;
+    // A set that is partly gone must never pass for a whole one: first its list names no brand, but still its files.
+    if (!BrandContent::brandKeyOf(lists->backedUp).empty()) {
+        Dictionary disowned = lists->backedUp;
+        disowned.set("ResponseBrandKey", std::string());
+        if (!files().writeDictionary(copyOf(BrandContent::path()), disowned)) return false;
+    }
 
     // The photos that only the older version lists go with its set.
     std::vector<std::string> named = copiesOf(BrandContent::photoPathsOf(lists->backedUp));

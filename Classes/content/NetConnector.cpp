@@ -154,6 +154,11 @@ void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResp
     if (!silent) stored::keyEntered.set(true);
     stored::updateTime.store(content->text("UpdateDate"));
     if (!files().writeDictionary(BrandContent::path(), *content)) {
+        // A key's content that could not be stored leaves the plain edition, and the key to type again.
+        if (!silent) {
+            stored::keyEntered.set(false);
+            stored::updateBrandContent.store(false);
+        }
         fail();
         return;
     }
@@ -252,9 +257,10 @@ void NetConnector::finishPhotos(bool lastArrived) {
     }
 }
 
-// An update has its backup set to remove first; a brand installed by key has none.
-void NetConnector::finishKeyInstall() const {
-    if (requestSucceeded) stored::updateBrandContent.set(false);
+// A key install that ends, with or without all its photos, is no update to fetch at the next start; only one that is
+// cut short is. (An update clears its mark once its backup set has gone.)
+void NetConnector::finishKeyInstall() {
+    stored::updateBrandContent.set(false);
     stored::keyEntered.store(true);
 }
 

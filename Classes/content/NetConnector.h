@@ -60,7 +60,7 @@ private:
     void startPhotos(Dictionary content);
     void finishWithoutPhotos();
     void finishPhotos(bool lastArrived);
-    void finishKeyInstall() const;
+    static void finishKeyInstall();
 
     int photoCount = 0;
     int photoIndex = 0;

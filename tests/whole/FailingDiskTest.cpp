@@ -283,7 +283,11 @@ TEST_P(FailingKeyInstall, LeavesThePlainEditionOrTheWholeBrandWithItsWayBack) {
             });
             open(BrandKeyEnterLayer::create());
             const bool offersRollBack = screen<ScrollView>().content().child(21) != nullptr;
-            EXPECT_TRUE(brandWhole) << "photos missing: " << testing::PrintToString(namesInData());
+            // A photo that once could not be stored is told of on the key screen, as one that did not arrive; an
+            // install cut short is fetched whole.
+            if (GetParam() == FaultyDisk::Fault::StopDead) {
+                EXPECT_TRUE(brandWhole) << "photos missing: " << testing::PrintToString(namesInData());
+            }
             EXPECT_TRUE(offersRollBack) << "only a key to type";
         });
 }
