@@ -87,8 +87,8 @@ void BrandBackup::create() {
 void BrandBackup::restore() {
     const std::optional<Lists> lists = readLists();
     if (!lists || !lists->nameOneBrand()) return;
-    // Whoever puts the older version back wants no more of the update, and a later start must not fetch it over the
-    // photos that are already back.
+    // While the copies go back, the set is no longer whole: no start may fetch the update behind it until the older
+    // version is back, and the boot screen then finds the update due again.
     const bool marked = stored::updateBrandContent.get();
     stored::updateBrandContent.set(false);
     if (!settings().flush()) {

@@ -44,6 +44,12 @@ const std::string& BrandContent::brandKeyOf(const Dictionary& content) {
     return content.text("ResponseBrandKey");
 }
 
+bool BrandContent::isOlderThan(const std::string& updateTime) {
+    const std::optional<Dictionary> content = readList(path());
+    return content && !brandKeyOf(*content).empty() &&
+           parseDouble(content->text("UpdateDate")) < parseDouble(updateTime);
+}
+
 bool BrandContent::isAcceptableName(std::string_view name) {
     using namespace std::string_view_literals;
     constexpr std::array kOwnEndings{".plist"sv, BrandBackup::kEnding, Files::kTemporaryEnding, Files::kSetAsideEnding};

@@ -15,6 +15,8 @@ Dictionary load();
 std::optional<Dictionary> readList(const std::string& path);
 
 const std::string& brandKeyOf(const Dictionary& content);
+/// Whether the stored brand is an older version than the one of `updateTime`; not when it cannot be read.
+bool isOlderThan(const std::string& updateTime);
 
 /// Whether a name from the server may be used for a file: a plain name, and none that the game uses itself.
 bool isAcceptableName(std::string_view name);

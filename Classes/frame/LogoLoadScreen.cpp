@@ -110,6 +110,11 @@ void LogoLoadScreen::startUpdate() {
     if (!BrandContent::exists() && (BrandBackup::exists() || stored::keyEntered.get())) {
         NetConnector::restoreToDefault();
     }
+    // An older version that a restore has put back leaves the newer one still to come.
+    if (!stored::updateBrandContent.get() && !BrandBackup::exists() &&
+        BrandContent::isOlderThan(stored::updateTime.get())) {
+        stored::updateBrandContent.store(true);
+    }
     if (update == Update::Skip || !BrandContent::exists()) {
         if (stored::updateFailed.get()) stored::updateFailed.store(false);
         updateDone = true;

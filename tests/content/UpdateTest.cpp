@@ -59,6 +59,12 @@ protected:
         EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
     }
 
+    Texts endpointsAsked() {
+        Texts asked;
+        for (const BrandServer::Request& request : server.takeRequests()) asked.push_back(request.endpoint);
+        return asked;
+    }
+
     void tapRetry() { tap(at(screen<UpdateBrandVersionDialog>(), {1, 2})); }
     void tapRestore() { tap(at(screen<UpdateBrandVersionDialog>(), {1, 3})); }
     Ref<Texture> brandCardTexture() { return shown<Sprite>(menuCard(0)).at(0)->frame()->texture; }
@@ -151,6 +157,68 @@ TEST_F(Update, AnUnresolvedFailureIsRememberedAndRestoreAlwaysEndsInAUsableMenu)
     EXPECT_NE(brandCardTexture(), stalePicture);
     chooseCard(1);
     EXPECT_TRUE(isShowing<MainScene>());
+}
+
+TEST_F(Update, ARestoredVersionLeavesTheUpdateDueUntilItHasArrivedWhole) {
+    const Texts download{"CheckForUpdate", "GetBrandVersion", "GetBrandPhotos",
+                         "GetBrandPhotos", "GetBrandPhotos",  "GetBrandPhotos"};
+    const TempFolder::Contents before = data.contents();
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "restored at a start without a connection" : "restored after the failed update");
+        quit();
+        data.replaceContents(before);
+        bootIntoFailedUpdate();
+        if (offline) {
+            java.online = false;
+            boot();
+            tapRetry();
+            EXPECT_THAT(readMessages(), ElementsAre(localized(text::kNoNetwork)));
+            wait(0.5f);
+        }
+        server.takeRequests();
+        tapRestore();
+        waitFor<StartScene>();
+        java.online = true;
+        EXPECT_THAT(endpointsAsked(), IsEmpty()) << "the start right after Restore";
+        EXPECT_TRUE(brandFiles() == installed);
+
+        boot();
+        EXPECT_EQ(endpointsAsked(), download) << "the server still fails";
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+        ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
+        tapRestore();
+        waitFor<StartScene>();
+        EXPECT_TRUE(brandFiles() == installed);
+
+        server.behave();
+        boot();
+        EXPECT_EQ(endpointsAsked(), download);
+        expectUpdated();
+    }
+}
+
+TEST_F(Update, AnUpdateThatHasArrivedWholeIsNotFetchedAgain) {
+    const TempFolder::Contents before = data.contents();
+    for (const bool byRetry : {false, true}) {
+        SCOPED_TRACE(byRetry ? "by Retry" : "at the start");
+        quit();
+        data.replaceContents(before);
+        if (byRetry) {
+            bootIntoFailedUpdate();
+            server.behave();
+            tapRetry();
+            waitFor<LogoLoadScreen>();
+            waitFor<StartScene>();
+        } else {
+            server.publishUpdate();
+            boot();
+        }
+        expectUpdated();
+        server.takeRequests();
+        boot();
+        EXPECT_THAT(endpointsAsked(), ElementsAre("CheckForUpdate"));
+        expectUpdated();
+    }
 }
 
 TEST_F(Update, ARollBackLeavesNothingOfTheBrandSoItsKeyLaterBringsTheServersVersion) {

@@ -134,6 +134,44 @@ TEST_P(FailingUpdate, ARestoreThatIsCutShortCanBeRepeated) {
         [&] { expectOneWholeVersion(); });
 }
 
+TEST_P(FailingUpdate, ARestoreCutShortLeavesTheUpdateDueAndNoPhotoThatNothingNames) {
+    // From a version of the logo and picnic.jpg to one that adds painting.jpg, which fails, and sandpit.jpg.
+    rollBackBrand(*this);
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
+    installBrand(*this);
+    server.set("PhotosData",
+               "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
+               "{Name:sandpit.jpg,Type:child}@");
+    server.set("UpdateDate", "3");
+    server.misbehave("painting.jpg");
+    boot();
+    takeErrors();
+    atEveryStep(
+        [&] {
+            waitFor<StartScene>();
+            restoreIfAsked();
+        },
+        [&] {
+            const TempFolder::Contents cut = data.contents();
+            java.online = false;
+            boot();
+            restoreIfAsked();
+            rollBackBrand(*this);
+            java.online = true;
+            EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+
+            quit();
+            data.replaceContents(cut);
+            server.behave();
+            boot();
+            restoreIfAsked();
+            boot();
+            EXPECT_TRUE(brand() == updated);
+            EXPECT_EQ(namesInData(), brandNames);
+            server.misbehave("painting.jpg");
+        });
+}
+
 TEST_P(FailingUpdate, AnUpdateCutShortArrivesAtALaterStart) {
     atEveryStep([&] { waitFor<StartScene>(); },
                 [&] {
