@@ -9,6 +9,7 @@
 #include "Classes/frame/Screen.h"
 #include "Classes/frame/Stored.h"
 #include "Classes/frame/Texts.h"
+#include "engine/platform/ImageFile.h"
 #include "engine/ui/MessageBox.h"
 
 namespace nimbero {
@@ -27,6 +28,13 @@ std::string serverAddress() {
 
 bool arrived(const HttpResponse* response) {
     return response && response->succeeded;
+}
+
+/// A reply that the game could not show is no photo, such as the page with which a network signs its guests in.
+bool isPicture(const std::string& name, std::string_view bytes) {
+    const Result<Image> picture = decodeImage(bytes);
+    if (!picture) logFileError("store", name, "not a picture: " + picture.reason());
+    return static_cast<bool>(picture);
 }
 
 /// Leaves the last status on show for a moment.
@@ -217,7 +225,7 @@ void NetConnector::downloadPhoto() {
 
 void NetConnector::onFileHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     const std::string& name = response->request.tag;
-    const bool photoArrived = arrived(response);
+    const bool photoArrived = arrived(response) && isPicture(name, response->body);
     if (!photoArrived || !BrandContent::writeFile(name, response->body)) {
         if (photoArrived) MessageBox::show(localized(text::kCannotSave) + " " + name, localized(text::kError));
         ++photoErrors;

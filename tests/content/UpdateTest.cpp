@@ -273,6 +273,38 @@ TEST_F(Update, APhotoThatCannotBeStoredIsMissingAndNoOlderOneStandsInForIt) {
     takeErrors();
 }
 
+TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
+    const TempFolder::Contents before = data.contents();
+    const std::string logo = server.photo("logo.png");
+    // A network that signs its guests in answers so, and so can a server in trouble.
+    for (const std::string& reply :
+         {std::string("<html><body>Sign in to go on</body></html>"), std::string(), logo.substr(0, logo.size() / 2)}) {
+        SCOPED_TRACE(reply.substr(0, 12));
+        quit();
+        data.replaceContents(before);
+        server.publishUpdate();
+        server.misbehave("GetBrandPhotos", {200, reply});
+        boot();
+        EXPECT_THAT(takeErrors(), AllOf(Not(IsEmpty()), testing::Each(HasSubstr("not a picture"))));
+        ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
+        EXPECT_THAT(namesInData(), testing::IsSupersetOf({"logo.png.backUp", "BrandVersionInfo.plist.backUp"}));
+        for (const char* photo : BrandServer::kPhotos) EXPECT_FALSE(data.has(photo)) << photo;
+        tapRestore();
+        waitFor<StartScene>();
+        EXPECT_TRUE(brandFiles() == installed);
+
+        rollBackBrand(*this);
+        open(BrandKeyEnterLayer::create());
+        typeBrandKey(BrandServer::kKey);
+        sendBrandKey();
+        waitUntil([] { return showsText(localized(text::kPhotosFailed)); });
+        EXPECT_TRUE(showsText(format("%s 4!", localized(text::kPhotosFailed).c_str())));
+        waitFor<LogoLoadScreen>();
+        EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "settings.plist"));
+        takeErrors();
+    }
+}
+
 TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
     rollBackBrand(*this);
     open(BrandKeyEnterLayer::create());
@@ -529,7 +561,9 @@ TEST_F(Update, NamesFromTheServerReachNoFileOfTheGameOrOutsideItsFolder) {
     for (const std::string& name : names) photos += "{Name:" + name + ",Type:child}@";
     server.publishUpdate();
     server.set("PhotosData", photos);
-    server.misbehave("GetBrandPhotos", {200, "overwritten"});
+    // A picture still, told from every other by what follows its end.
+    const std::string overwriting = server.photo("logo.png") + "overwritten";
+    server.misbehave("GetBrandPhotos", {200, overwriting});
     boot();
     EXPECT_EQ(readMessages().size(), names.size());
     EXPECT_TRUE(isShowing<UpdateBrandVersionDialog>());
@@ -539,7 +573,7 @@ TEST_F(Update, NamesFromTheServerReachNoFileOfTheGameOrOutsideItsFolder) {
     EXPECT_FALSE(BrandSpriteController::getBrandFileName("", SpriteTypeEnum::ChildPhoto));
     outside.write("victim", "mine");
 
-    const HttpResponse adPicture{{.tag = prizeFile}, true, "overwritten"};
+    const HttpResponse adPicture{{.tag = prizeFile}, true, overwriting};
     std::make_shared<NetConnector>()->onCustomAdSourceDownload(http(), &adPicture);
     BrandBackup::remove();
     BrandBackup::create();
@@ -547,7 +581,7 @@ TEST_F(Update, NamesFromTheServerReachNoFileOfTheGameOrOutsideItsFolder) {
     BrandContent::remove();
     EXPECT_EQ(data.read(prizeFile), prizes);
     EXPECT_EQ(outside.contents(), (TempFolder::Contents{{"victim", "mine"}}));
-    for (const auto& [name, bytes] : data.contents()) EXPECT_NE(bytes, "overwritten") << name;
+    for (const auto& [name, bytes] : data.contents()) EXPECT_NE(bytes, overwriting) << name;
     takeErrors();
 }
 
