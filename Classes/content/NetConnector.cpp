@@ -105,6 +105,7 @@ void NetConnector::onUpdateHttpRequestCompleted(HttpClient& /*client*/, const Ht
 void NetConnector::sendPost(const std::string& /*text1*/, const std::string& /*text2*/, const std::string& brandKey,
                             const Ref<BrandKeyEnterLayer>& screen) {
     keyLayer = screen;
+    updatedBrandKey.clear();  // A typed key brings whichever brand is its own.
     if (NativeInterface::isNetworkAvailable()) {
         requestBrandVersion(brandKey);
     } else {
@@ -121,13 +122,13 @@ void NetConnector::downLoadUpdate() {
         return;
     }
 
-    const std::string brandKey = BrandContent::brandKeyOf(BrandContent::load());
-    if (brandKey.empty()) {
+    updatedBrandKey = BrandContent::brandKeyOf(BrandContent::load());
+    if (updatedBrandKey.empty()) {
         fail();
         return;
     }
     NativeInterface::getImei();
-    requestBrandVersion(brandKey);
+    requestBrandVersion(updatedBrandKey);
 }
 
 void NetConnector::requestBrandVersion(const std::string& brandKey) {
@@ -150,6 +151,12 @@ void NetConnector::fail() {
 
 void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResponse* response) {
     std::optional<Dictionary> content = arrived(response) ? parseBrandVersion(response->body) : std::nullopt;
+    // An update is of the stored brand alone: another's version would stand beside its photos and its set.
+    if (content && !updatedBrandKey.empty() && BrandContent::brandKeyOf(*content) != updatedBrandKey) {
+        logError(format("The update of brand %s came as brand %s", updatedBrandKey.c_str(),
+                        BrandContent::brandKeyOf(*content).c_str()));
+        content.reset();
+    }
     // A brand installed by key starts afresh: nothing of earlier content may be left, nor any set made for it be put
     // back over it.
     if (!content || (!silent && !removeBrandFiles()) || (silent && !BrandBackup::makeWayFor(*content))) {

@@ -66,6 +66,7 @@ private:
     int photoIndex = 0;
     int photoErrors = 0;
     Dictionary brandInfo;
+    std::string updatedBrandKey;  ///< The stored brand's, while an update of it is fetched.
     std::weak_ptr<BrandKeyEnterLayer> keyLayer;
     bool photosEndedWithError = false;
     int adSourceCount = 0;

@@ -527,6 +527,24 @@ TEST_F(Update, NoDialogComesWithoutContentOrForAnotherBrandsBackup) {
     EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
 }
 
+TEST_F(Update, AnUpdateWhoseReplyNamesAnotherBrandStoresNothing) {
+    server.publishUpdate();
+    server.addOtherBrand();
+    server.misbehave("GetBrandVersion", {200, server.photo("brand.json", BrandServer::kOtherKey)});
+    boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(BrandServer::kOtherKey)));
+    ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
+    EXPECT_EQ(data.read("BrandVersionInfo.plist"), installed.at("BrandVersionInfo.plist"));
+    for (const char* photo : BrandServer::kPhotos) EXPECT_EQ(data.read(photo), installed.at(photo)) << photo;
+    tapRestore();
+    waitFor<StartScene>();
+    EXPECT_TRUE(brandFiles() == installed);
+
+    server.behave();
+    boot();
+    expectUpdated();
+}
+
 TEST_F(Update, ABadVersionReplyStoresNothing) {
     server.publishUpdate();
     for (const std::string& reply :
