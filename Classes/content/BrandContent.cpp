@@ -96,7 +96,19 @@ bool BrandContent::removeFiles(const std::vector<std::string>& paths) {
 
 bool BrandContent::remove() {
     const std::optional<Dictionary> content = readList(path());
-    return content && removeFiles(photoPathsOf(*content)) && removeFiles({path()});
+    if (!content) return false;
+    if (!brandKeyOf(*content).empty()) {
+        Dictionary disowned = *content;
+        disowned.set("ResponseBrandKey", std::string());
+        if (!files().writeDictionary(path(), disowned)) return false;
+    }
+    return removeFiles(photoPathsOf(*content)) && removeFiles({path()});
+}
+
+bool BrandContent::isBeingRemoved() {
+    const std::optional<Dictionary> content = readList(path());
+    // A damaged file is read as an empty list, which is not one being removed.
+    return content && !content->empty() && brandKeyOf(*content).empty();
 }
 
 }  // namespace nimbero

@@ -31,7 +31,10 @@ void removeFile(const std::string& name);
 
 /// Removes every file that it can of these, and gives whether none is left.
 bool removeFiles(const std::vector<std::string>& paths);
-/// Removes the listed photos and then the content file, and gives whether none of them is left.
+/// Removes the listed photos and then the content file, and gives whether none of them is left. First the content
+/// file is made to name no brand, so that a brand partly removed is never taken for a whole one.
 bool remove();
+/// Whether a removal has begun: the content file was read whole and names no brand.
+bool isBeingRemoved();
 
 }  // namespace nimbero::BrandContent

@@ -37,6 +37,11 @@ Ref<LogoLoadScreen> LogoLoadScreen::create(Update update, HandOver handOver) {
 }
 
 bool LogoLoadScreen::init() {
+    // A roll-back or a key install cut short is finished before anything of the brand is shown.
+    if (BrandContent::isBeingRemoved() ||
+        (!BrandContent::exists() && (BrandBackup::exists() || stored::keyEntered.get()))) {
+        NetConnector::restoreToDefault();
+    }
     addMainPicture();
     addFooterLabel(build::kWebSite, width() / 4);
     addFooterLabel(stored::appVersion.get(), 3 * width() / 4);
@@ -106,10 +111,6 @@ void LogoLoadScreen::checkIfCustomAdLoaded(float /*seconds*/) {
 }
 
 void LogoLoadScreen::startUpdate() {
-    // A roll-back or a key install cut short, after the content went, is finished here.
-    if (!BrandContent::exists() && (BrandBackup::exists() || stored::keyEntered.get())) {
-        NetConnector::restoreToDefault();
-    }
     // An older version that a restore has put back leaves the newer one still to come.
     if (!stored::updateBrandContent.get() && !BrandBackup::exists() &&
         BrandContent::isOlderThan(stored::updateTime.get())) {

@@ -33,6 +33,7 @@ protected:
 
     void store(const char* type, const std::string& photos, const char* picture = "star_1.png") {
         Dictionary content;
+        content.set("ResponseBrandKey", "14TEST");
         content.set("ResponseBrandType", type);
         content.set("Photos", parsePhotosData(photos));
         files().writeDictionary(BrandContent::path(), content);

@@ -330,6 +330,34 @@ TEST_P(FailingKeyInstall, LeavesThePlainEditionOrTheWholeBrandWithItsWayBack) {
         });
 }
 
+TEST_P(FailingKeyInstall, ARollBackLeavesThePlainEditionOrTheWholeBrandWithItsWayBack) {
+    installBrand(*this);
+    TempFolder::Contents installed = data.contents();
+    installed.erase("settings.plist");
+    atEveryStep([&] { rollBackBrand(*this); },
+                [&] {
+                    java.online = false;
+                    boot();
+                    java.online = true;
+                    TempFolder::Contents left = data.contents();
+                    left.erase("settings.plist");
+                    left.erase("settings.plist.tmp");
+                    // Half of a write of the list that stopped dead, which the list's next write or removal takes.
+                    if (BrandContent::exists()) left.erase("BrandVersionInfo.plist.tmp");
+                    const bool plain = left.empty();
+                    if (!plain) EXPECT_TRUE(left == installed) << testing::PrintToString(namesInData());
+                    EXPECT_EQ(all<CustomMenuItem>().size(), plainCards + (plain ? 0 : 1));
+                    open(BrandKeyEnterLayer::create());
+                    EXPECT_EQ(screen<ScrollView>().content().child(21) == nullptr, plain) << "the way back";
+
+                    // The nursery publishes a newer version.
+                    server.publishUpdate();
+                    boot();
+                    EXPECT_EQ(BrandContent::exists(), !plain) << "the brand came back by itself";
+                    server.set("UpdateDate", "1");
+                });
+}
+
 const auto kFaults = testing::Values(FaultyDisk::Fault::FailOnce, FaultyDisk::Fault::StopDead);
 INSTANTIATE_TEST_SUITE_P(At, FailingDisk, kFaults);
 INSTANTIATE_TEST_SUITE_P(At, FailingUpdate, kFaults);
