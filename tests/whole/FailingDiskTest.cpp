@@ -345,7 +345,9 @@ TEST_P(FailingKeyInstall, ARollBackLeavesThePlainEditionOrTheWholeBrandWithItsWa
                     // Half of a write of the list that stopped dead, which the list's next write or removal takes.
                     if (BrandContent::exists()) left.erase("BrandVersionInfo.plist.tmp");
                     const bool plain = left.empty();
-                    if (!plain) EXPECT_TRUE(left == installed) << testing::PrintToString(namesInData());
+                    if (!plain) {
+                        EXPECT_TRUE(left == installed) << testing::PrintToString(namesInData());
+                    }
                     EXPECT_EQ(all<CustomMenuItem>().size(), plainCards + (plain ? 0 : 1));
                     open(BrandKeyEnterLayer::create());
                     EXPECT_EQ(screen<ScrollView>().content().child(21) == nullptr, plain) << "the way back";
