@@ -36,12 +36,7 @@ protected:
 
     /// Of a brand installed with a logo and picnic.jpg, to a version that adds painting.jpg and sandpit.jpg.
     void bootIntoFailedUpdateThatAddsPhotos() {
-        rollBackBrand(*this);
-        server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
-        installBrand(*this);
-        server.set("PhotosData",
-                   "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
-                   "{Name:sandpit.jpg,Type:child}@");
+        reinstallBrandThatLaterAddsPhotos(*this, server);
         bootIntoFailedUpdate();
     }
 

@@ -65,6 +65,15 @@ void installBrand(Player& player, const std::string& key) {
     player.waitFor<StartScene>();
 }
 
+void reinstallBrandThatLaterAddsPhotos(Player& player, BrandServer& server) {
+    rollBackBrand(player);
+    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
+    installBrand(player);
+    server.set("PhotosData",
+               "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
+               "{Name:sandpit.jpg,Type:child}@");
+}
+
 void rollBackBrand(Player& player) {
     player.open(BrandKeyEnterLayer::create());
     player.drag({100, 50}, {100, 600});

@@ -49,6 +49,9 @@ private:
 
 /// Installs the server's brand by typing its key, and waits for the main menu.
 void installBrand(Player& player, const std::string& key = BrandServer::kKey);
+/// Rolls the brand back and installs a version of it with only the logo and picnic.jpg; from then on, the server lists
+/// painting.jpg and sandpit.jpg too.
+void reinstallBrandThatLaterAddsPhotos(Player& player, BrandServer& server);
 /// Rolls the brand back from the brand-key screen, past the grown-up check, and waits for the main menu.
 void rollBackBrand(Player& player);
 

@@ -111,6 +111,15 @@ protected:
         EXPECT_TRUE(brand() == old || brand() == updated);
     }
 
+    void expectAnOfflineRestoreAndARollBackToLeaveNothing() {
+        java.online = false;
+        boot();
+        restoreIfAsked();
+        rollBackBrand(*this);
+        java.online = true;
+        EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+    }
+
     BrandServer server;
     std::size_t plainCards = 0;
     Texts old;
@@ -135,13 +144,8 @@ TEST_P(FailingUpdate, ARestoreThatIsCutShortCanBeRepeated) {
 }
 
 TEST_P(FailingUpdate, ARestoreCutShortLeavesTheUpdateDueAndNoPhotoThatNothingNames) {
-    // From a version of the logo and picnic.jpg to one that adds painting.jpg, which fails, and sandpit.jpg.
-    rollBackBrand(*this);
-    server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@");
-    installBrand(*this);
-    server.set("PhotosData",
-               "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@"
-               "{Name:sandpit.jpg,Type:child}@");
+    // The update adds painting.jpg, which fails, and sandpit.jpg.
+    reinstallBrandThatLaterAddsPhotos(*this, server);
     server.set("UpdateDate", "3");
     server.misbehave("painting.jpg");
     boot();
@@ -153,12 +157,7 @@ TEST_P(FailingUpdate, ARestoreCutShortLeavesTheUpdateDueAndNoPhotoThatNothingNam
         },
         [&] {
             const TempFolder::Contents cut = data.contents();
-            java.online = false;
-            boot();
-            restoreIfAsked();
-            rollBackBrand(*this);
-            java.online = true;
-            EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+            expectAnOfflineRestoreAndARollBackToLeaveNothing();
 
             quit();
             data.replaceContents(cut);
@@ -225,15 +224,7 @@ TEST_P(FailingUpdate, PhotosThatAnUpdateDropsAreGoneAfterARollBack) {
 }
 
 TEST_P(FailingUpdate, AnOfflineStartThenARestoreAndARollBackLeaveNothingOfTheBrand) {
-    atEveryStep([&] { waitFor<StartScene>(); },
-                [&] {
-                    java.online = false;
-                    boot();
-                    restoreIfAsked();
-                    rollBackBrand(*this);
-                    java.online = true;
-                    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
-                });
+    atEveryStep([&] { waitFor<StartScene>(); }, [&] { expectAnOfflineRestoreAndARollBackToLeaveNothing(); });
 }
 
 class FailingRollBack : public FailingUpdate {
