@@ -2,6 +2,7 @@
 #include "Classes/content/BrandContent.h"
 #include "Classes/content/UpdateBrandVersionDialog.h"
 #include "Classes/frame/LogoLoadScreen.h"
+#include "Classes/frame/Texts.h"
 #include "Classes/prizes/PrizeLayer.h"
 #include "tests/support/Brands.h"
 #include "tests/support/GameTest.h"
@@ -141,6 +142,35 @@ TEST_P(FailingUpdate, ARestoreThatIsCutShortCanBeRepeated) {
             restoreIfAsked();
         },
         [&] { expectOneWholeVersion(); });
+}
+
+TEST_P(FailingUpdate, AFetchAfterARestoreCutShortStillLeavesTheOlderVersionToPutBack) {
+    server.misbehave("painting.jpg");
+    boot();
+    takeErrors();
+    atEveryStep(
+        [&] {
+            waitFor<StartScene>();
+            restoreIfAsked();
+        },
+        [&] {
+            const TempFolder::Contents cut = data.contents();
+            for (const bool publishedAgain : {false, true}) {
+                SCOPED_TRACE(publishedAgain ? "the nursery has published again" : "Retry");
+                quit();
+                data.replaceContents(cut);
+                if (publishedAgain) server.set("UpdateDate", "3");
+                boot();
+                if (!publishedAgain && isShowing<UpdateBrandVersionDialog>()) {
+                    tap(at(screen<UpdateBrandVersionDialog>(), {1, 2}));
+                    waitUntil([] { return showsText(localized(text::kRetryOrRestore)); });
+                }
+                takeErrors();
+                restoreIfAsked();
+                EXPECT_TRUE(brand() == old);
+                server.set("UpdateDate", "2");
+            }
+        });
 }
 
 TEST_P(FailingUpdate, ARestoreCutShortLeavesTheUpdateDueAndNoPhotoThatNothingNames) {
