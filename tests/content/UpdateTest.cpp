@@ -216,6 +216,29 @@ TEST_F(Update, AnUpdateThatHasArrivedWholeIsNotFetchedAgain) {
     }
 }
 
+TEST_F(Update, AKeyInstallCutShortIsStillFetchedWholeAfterARestore) {
+    rollBackBrand(*this);
+    open(BrandKeyEnterLayer::create());
+    typeBrandKey(BrandServer::kKey);
+    sendBrandKey();
+    waitsForWorkers = false;
+    while (!data.has("picnic.jpg")) http().deliverReplies();
+    quit();
+    waitsForWorkers = true;
+
+    // The next start fetches the rest, and painting.jpg fails.
+    server.misbehave("painting.jpg");
+    boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+    ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
+    tapRestore();
+    waitFor<StartScene>();
+
+    server.behave();
+    boot();
+    EXPECT_TRUE(brandFiles() == installed) << testing::PrintToString(namesInData());
+}
+
 TEST_F(Update, ARollBackLeavesNothingOfTheBrandSoItsKeyLaterBringsTheServersVersion) {
     server.publishUpdate();
     server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@");
