@@ -87,22 +87,18 @@ void BrandBackup::create() {
 void BrandBackup::restore() {
     const std::optional<Lists> lists = readLists();
     if (!lists || !lists->nameOneBrand()) return;
-    // While the copies go back, the set is no longer whole: no start may fetch the update behind it until the older
-    // version is back, and the boot screen then finds the update due again.
-    const bool marked = stored::updateBrandContent.get();
-    stored::updateBrandContent.set(false);
-    if (!settings().flush()) {
-        stored::updateBrandContent.set(marked);
-        return;
-    }
     // The photos that only the update brought go first, while the stored list still names them.
     if (!BrandContent::removeFiles(photosOnlyIn(lists->stored, lists->backedUp))) return;
-    bool allBack = true;
-    for (const std::string& photo : BrandContent::photoPathsOf(lists->backedUp)) {
-        if (files().exists(copyOf(photo)) && !files().rename(copyOf(photo), photo)) allBack = false;
-        textures().remove(photo);
-    }
-    if (allBack) files().rename(copyOf(BrandContent::path()), BrandContent::path());
+    // The copies are put back by copying, so that the set stays whole until the older version is back: wherever this
+    // is cut short, the set can still be put back, and an update fetched behind it. The update stays due.
+    const std::vector<std::string> photos = BrandContent::photoPathsOf(lists->backedUp);
+    const auto putBack = [](const std::string& path) {
+        if (!files().exists(copyOf(path))) return true;
+        const std::optional<std::string> bytes = files().read(copyOf(path));
+        textures().remove(path);
+        return bytes && files().write(path, *bytes);
+    };
+    if (std::ranges::all_of(photos, putBack) && putBack(BrandContent::path())) remove();
 }
 
 bool BrandBackup::remove() {

@@ -111,7 +111,7 @@ void LogoLoadScreen::checkIfCustomAdLoaded(float /*seconds*/) {
 }
 
 void LogoLoadScreen::startUpdate() {
-    // An older version that a restore has put back leaves the newer one still to come.
+    // Restore once gave the update up, leaving no mark and an older version than the one whose time is stored.
     if (!stored::updateBrandContent.get() && !BrandBackup::exists() &&
         BrandContent::isOlderThan(stored::updateTime.get())) {
         stored::updateBrandContent.store(true);

@@ -192,6 +192,15 @@ TEST_F(Update, ARestoredVersionLeavesTheUpdateDueUntilItHasArrivedWhole) {
     }
 }
 
+TEST_F(Update, AnUpdateThatARestoreOnceGaveUpIsFetched) {
+    // As earlier versions of the game left a restore.
+    server.publishUpdate();
+    stored::updateTime.set("2");
+    stored::updateBrandContent.store(false);
+    boot();
+    expectUpdated();
+}
+
 TEST_F(Update, AnUpdateThatHasArrivedWholeIsNotFetchedAgain) {
     const TempFolder::Contents before = data.contents();
     for (const bool byRetry : {false, true}) {
