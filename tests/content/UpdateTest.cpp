@@ -5,6 +5,7 @@
 #include "Classes/content/NetConnector.h"
 #include "Classes/content/UpdateBrandVersionDialog.h"
 #include "Classes/frame/LogoLoadScreen.h"
+#include "Classes/frame/Preload.h"
 #include "Classes/frame/Texts.h"
 #include "tests/support/Brands.h"
 #include "tests/support/GameTest.h"
@@ -330,6 +331,30 @@ TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
         EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "settings.plist"));
         takeErrors();
     }
+}
+
+TEST_F(Update, ARollBackCutShortShowsNothingOfTheBrandAtTheNextStart) {
+    const TempFolder::Contents before = data.contents();
+    // The game is closed once the content names no brand, before its photos have gone.
+    const auto disowned = [&] {
+        return data.has("BrandVersionInfo.plist") && data.has("picnic.jpg") &&
+               data.read("BrandVersionInfo.plist").find(BrandServer::kKey) == std::string::npos;
+    };
+    for (int step = 1; !disowned(); ++step) {
+        ASSERT_LT(step, 50);
+        quit();
+        data.replaceContents(before);
+        launch();
+        disk.plan(FaultyDisk::Fault::StopDead, step);
+        rollBackBrand(*this);
+        quit();
+        disk.mend();
+    }
+    takeErrors();
+    launch();
+    EXPECT_TRUE(shows(at<Sprite>(waitFor<LogoLoadScreen>(), {1}), kTitlePicture)) << "the plain edition's title";
+    waitFor<StartScene>();
+    EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
 }
 
 TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
