@@ -55,6 +55,18 @@ protected:
         EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
     }
 
+    /// Types the key again after a roll-back, and closes the game once picnic.jpg has arrived.
+    void installBrandCutShort() {
+        rollBackBrand(*this);
+        open(BrandKeyEnterLayer::create());
+        typeBrandKey(BrandServer::kKey);
+        sendBrandKey();
+        waitsForWorkers = false;
+        while (!data.has("picnic.jpg")) http().deliverReplies();
+        quit();
+        waitsForWorkers = true;
+    }
+
     Texts endpointsAsked() {
         Texts asked;
         for (const BrandServer::Request& request : server.takeRequests()) asked.push_back(request.endpoint);
@@ -227,14 +239,7 @@ TEST_F(Update, AnUpdateThatHasArrivedWholeIsNotFetchedAgain) {
 }
 
 TEST_F(Update, AKeyInstallCutShortIsStillFetchedWholeAfterARestore) {
-    rollBackBrand(*this);
-    open(BrandKeyEnterLayer::create());
-    typeBrandKey(BrandServer::kKey);
-    sendBrandKey();
-    waitsForWorkers = false;
-    while (!data.has("picnic.jpg")) http().deliverReplies();
-    quit();
-    waitsForWorkers = true;
+    installBrandCutShort();
 
     // The next start fetches the rest, and painting.jpg fails.
     server.misbehave("painting.jpg");
@@ -358,14 +363,7 @@ TEST_F(Update, ARollBackCutShortShowsNothingOfTheBrandAtTheNextStart) {
 }
 
 TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
-    rollBackBrand(*this);
-    open(BrandKeyEnterLayer::create());
-    typeBrandKey(BrandServer::kKey);
-    sendBrandKey();
-    waitsForWorkers = false;
-    while (!data.has("picnic.jpg")) http().deliverReplies();
-    quit();
-    waitsForWorkers = true;
+    installBrandCutShort();
     // As earlier versions of the game left a key install cut short: neither the way back nor a fetch offered.
     startEngine();
     stored::keyEntered.set(false);

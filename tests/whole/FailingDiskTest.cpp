@@ -121,6 +121,19 @@ protected:
         EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
     }
 
+    /// Fails the update at painting.jpg, and then taps Restore with the fault at each step in turn.
+    void restoreAtEveryStep(const std::function<void()>& check) {
+        server.misbehave("painting.jpg");
+        boot();
+        takeErrors();
+        atEveryStep(
+            [&] {
+                waitFor<StartScene>();
+                restoreIfAsked();
+            },
+            check);
+    }
+
     BrandServer server;
     std::size_t plainCards = 0;
     Texts old;
@@ -134,71 +147,48 @@ TEST_P(FailingUpdate, LeavesTheBrandWholeOrRestorable) {
 }
 
 TEST_P(FailingUpdate, ARestoreThatIsCutShortCanBeRepeated) {
-    server.misbehave("painting.jpg");
-    boot();
-    atEveryStep(
-        [&] {
-            waitFor<StartScene>();
-            restoreIfAsked();
-        },
-        [&] { expectOneWholeVersion(); });
+    restoreAtEveryStep([&] { expectOneWholeVersion(); });
 }
 
 TEST_P(FailingUpdate, AFetchAfterARestoreCutShortStillLeavesTheOlderVersionToPutBack) {
-    server.misbehave("painting.jpg");
-    boot();
-    takeErrors();
-    atEveryStep(
-        [&] {
-            waitFor<StartScene>();
-            restoreIfAsked();
-        },
-        [&] {
-            const TempFolder::Contents cut = data.contents();
-            for (const bool publishedAgain : {false, true}) {
-                SCOPED_TRACE(publishedAgain ? "the nursery has published again" : "Retry");
-                quit();
-                data.replaceContents(cut);
-                if (publishedAgain) server.set("UpdateDate", "3");
-                boot();
-                if (!publishedAgain && isShowing<UpdateBrandVersionDialog>()) {
-                    tap(at(screen<UpdateBrandVersionDialog>(), {1, 2}));
-                    waitUntil([] { return showsText(localized(text::kRetryOrRestore)); });
-                }
-                takeErrors();
-                restoreIfAsked();
-                EXPECT_TRUE(brand() == old);
-                server.set("UpdateDate", "2");
+    restoreAtEveryStep([&] {
+        const TempFolder::Contents cut = data.contents();
+        for (const bool publishedAgain : {false, true}) {
+            SCOPED_TRACE(publishedAgain ? "the nursery has published again" : "Retry");
+            quit();
+            data.replaceContents(cut);
+            if (publishedAgain) server.set("UpdateDate", "3");
+            boot();
+            if (!publishedAgain && isShowing<UpdateBrandVersionDialog>()) {
+                tap(at(screen<UpdateBrandVersionDialog>(), {1, 2}));
+                waitUntil([] { return showsText(localized(text::kRetryOrRestore)); });
             }
-        });
+            takeErrors();
+            restoreIfAsked();
+            EXPECT_TRUE(brand() == old);
+            server.set("UpdateDate", "2");
+        }
+    });
 }
 
 TEST_P(FailingUpdate, ARestoreCutShortLeavesTheUpdateDueAndNoPhotoThatNothingNames) {
     // The update adds painting.jpg, which fails, and sandpit.jpg.
     reinstallBrandThatLaterAddsPhotos(*this, server);
     server.set("UpdateDate", "3");
-    server.misbehave("painting.jpg");
-    boot();
-    takeErrors();
-    atEveryStep(
-        [&] {
-            waitFor<StartScene>();
-            restoreIfAsked();
-        },
-        [&] {
-            const TempFolder::Contents cut = data.contents();
-            expectAnOfflineRestoreAndARollBackToLeaveNothing();
+    restoreAtEveryStep([&] {
+        const TempFolder::Contents cut = data.contents();
+        expectAnOfflineRestoreAndARollBackToLeaveNothing();
 
-            quit();
-            data.replaceContents(cut);
-            server.behave();
-            boot();
-            restoreIfAsked();
-            boot();
-            EXPECT_TRUE(brand() == updated);
-            EXPECT_EQ(namesInData(), brandNames);
-            server.misbehave("painting.jpg");
-        });
+        quit();
+        data.replaceContents(cut);
+        server.behave();
+        boot();
+        restoreIfAsked();
+        boot();
+        EXPECT_TRUE(brand() == updated);
+        EXPECT_EQ(namesInData(), brandNames);
+        server.misbehave("painting.jpg");
+    });
 }
 
 TEST_P(FailingUpdate, AnUpdateCutShortArrivesAtALaterStart) {
