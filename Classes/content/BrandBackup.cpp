@@ -90,10 +90,11 @@ void BrandBackup::restore() {
     // The photos that only the update brought go first, while the stored list still names them.
     if (!BrandContent::removeFiles(photosOnlyIn(lists->stored, lists->backedUp))) return;
     // The copies are put back by copying, so that the set stays whole until the older version is back: wherever this
-    // is cut short, the set can still be put back, and an update fetched behind it. The update stays due.
+    // is cut short, the set can still be put back, and an update fetched behind it. The update stays due. A listed
+    // photo without a copy was not there when the set was made, and is not there afterwards either.
     const std::vector<std::string> photos = BrandContent::photoPathsOf(lists->backedUp);
     const auto putBack = [](const std::string& path) {
-        if (!files().exists(copyOf(path))) return true;
+        if (!files().exists(copyOf(path))) return BrandContent::removeFiles({path});
         const std::optional<std::string> bytes = files().read(copyOf(path));
         textures().remove(path);
         return bytes && files().write(path, *bytes);

@@ -23,8 +23,8 @@ bool mayBeReplaced();
 /// Makes a set of the stored content in place of any other, whole or not at all. A listed photo that is not there
 /// gets no copy.
 void create();
-/// Puts a set of the stored brand back, and then removes it. The photos that only the update brought are removed; the
-/// update stays due.
+/// Puts a set of the stored brand back, and then removes it: the version as it was when the set was made. The photos
+/// that it had not, such as those that only the update brought, are removed; the update stays due.
 void restore();
 /// Removes the set, with the photos that only its version lists. Gives whether no set is left.
 bool remove();

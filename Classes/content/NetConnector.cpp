@@ -30,11 +30,19 @@ bool arrived(const HttpResponse* response) {
     return response && response->succeeded;
 }
 
-/// A reply that the game could not show is no photo, such as the page with which a network signs its guests in.
+/// A reply that the game could not show whole is no photo: the page with which a network signs its guests in, or a
+/// picture whose end a server or a network cut off.
 bool isPicture(const std::string& name, std::string_view bytes) {
     const Result<Image> picture = decodeImage(bytes);
-    if (!picture) logFileError("store", name, "not a picture: " + picture.reason());
-    return static_cast<bool>(picture);
+    if (!picture) {
+        logFileError("store", name, "not a picture: " + picture.reason());
+        return false;
+    }
+    if (!endsWhole(bytes)) {
+        logFileError("store", name, "not a picture: its end is missing");
+        return false;
+    }
+    return true;
 }
 
 /// Leaves the last status on show for a moment.
@@ -166,7 +174,10 @@ void NetConnector::onHttpRequestCompleted(HttpClient& /*client*/, const HttpResp
 
     // Until all of it has arrived, the next start fetches it again; the key screen offers the way back meanwhile.
     stored::updateBrandContent.set(true);
-    if (!silent) stored::keyEntered.set(true);
+    if (!silent) {
+        stored::keyEntered.set(true);
+        stored::restoredUpdateTime.set("");  // Another brand's versions, or the same brand's afresh.
+    }
     stored::updateTime.store(content->text("UpdateDate"));
     if (!files().writeDictionary(BrandContent::path(), *content)) {
         // A key's content that could not be stored leaves the plain edition, and the key to type again.

@@ -84,6 +84,8 @@ void UpdateBrandVersionDialog::waitForDowload(float /*seconds*/) {
 }
 
 void UpdateBrandVersionDialog::closeClick(MenuItem& /*sender*/) {
+    // Until it arrives whole, a later start puts the older version back by itself if this version fails again.
+    stored::restoredUpdateTime.store(stored::updateTime.get());
     restoreBackUp();
     parentLayer.pauseOff();
     removeFromParent();

@@ -140,7 +140,11 @@ void LogoLoadScreen::checkUpdate(float /*seconds*/) {
         }
     }
     // Offline, or with no answer: a set of the stored brand tells of an update that has not yet ended well.
-    stored::updateFailed.store(BrandBackup::isOfStoredBrand());
+    if (BrandBackup::isOfStoredBrand()) {
+        endFailedUpdate();
+    } else {
+        stored::updateFailed.store(false);
+    }
     finish(updateDone);
 }
 
@@ -148,9 +152,21 @@ void LogoLoadScreen::waitForDownload(float /*seconds*/) {
     if (!contentClient->requestFinished) return;
     unschedule(&LogoLoadScreen::waitForDownload);
 
-    if (contentClient->requestSucceeded) deleteBackUp();
-    stored::updateFailed.store(!contentClient->requestSucceeded);
+    if (contentClient->requestSucceeded) {
+        deleteBackUp();
+        stored::updateFailed.store(false);
+    } else {
+        endFailedUpdate();
+    }
     finish(updateDone);
+}
+
+/// A parent is asked once about each version: one that was answered with Restore is put back again by itself, while
+/// it stays due.
+void LogoLoadScreen::endFailedUpdate() {
+    const bool answered = stored::updateTime.get() == stored::restoredUpdateTime.get();
+    if (answered) BrandBackup::restore();
+    stored::updateFailed.store(!answered);
 }
 
 void LogoLoadScreen::createBackUp() {

@@ -38,6 +38,7 @@ private:
     void addMainPicture();
     void addFooterLabel(const std::string& words, float x);
     void startUpdate();
+    void endFailedUpdate();
     void finish(bool& step);
 
     Update update;

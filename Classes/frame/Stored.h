@@ -41,6 +41,8 @@ inline constexpr Words deviceId{"device_imei", ""};
 inline constexpr Words updateTime{"UpdateTime", ""};
 inline constexpr Flag updateBrandContent{"UpdateBrandContent", false};
 inline constexpr Flag updateFailed{"UpdateBrandContentFailed", false};
+/// The time of the version whose failed update a parent has answered with Restore; it is not asked about again.
+inline constexpr Words restoredUpdateTime{"RestoredUpdateTime", ""};
 inline constexpr Flag keyEntered{"KeyEntered", false};
 inline constexpr Flag personalBrandChosen{"PersonalBrandChosen", true};
 inline constexpr Flag corporateBrandChosen{"CorporativeBrandChosen", false};

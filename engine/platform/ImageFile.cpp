@@ -38,6 +38,37 @@ std::optional<std::uint64_t> pngPixels(std::string_view bytes) {
     return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
 }
 
+bool pngEnds(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kFraming = 12;  // length, type and checksum
+    for (std::size_t at = kSignature; at + kFraming <= bytes.size(); at += kFraming + bigEndian(bytes, at, 4)) {
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
+bool jpegEnds(std::string_view bytes) {
+    constexpr std::uint64_t kMarker = 0xFF;
+    const auto at = [&](std::size_t offset) { return bigEndian(bytes, offset, 1); };
+    const auto isRestart = [](std::uint64_t kind) { return kind >= 0xD0 && kind <= 0xD7; };
+    for (std::size_t offset = 2; offset + 1 < bytes.size() && at(offset) == kMarker;) {
+        const std::uint64_t kind = at(offset + 1);
+        if (kind == 0xD9) return true;
+        if (kind == kMarker || kind == 0x01 || isRestart(kind)) {
+            offset += kind == kMarker ? 1 : 2;
+            continue;
+        }
+        offset += 2 + bigEndian(bytes, offset + 2, 2);
+        if (kind != 0xDA) continue;
+        // A scan's coded data runs on to the next marker; a marker byte in it is followed by zero or a restart.
+        while (offset + 1 < bytes.size() &&
+               (at(offset) != kMarker || at(offset + 1) == 0 || isRestart(at(offset + 1)))) {
+            ++offset;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Result<Image> decodeImage(std::string_view bytes) {
@@ -53,6 +84,10 @@ Result<Image> decodeImage(std::string_view bytes) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     return adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+}
+
+bool endsWhole(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8") ? jpegEnds(bytes) : bytes.starts_with("\x89PNG") && pngEnds(bytes);
 }
 
 Result<Image> adoptSurface(SDL_Surface* surface) {

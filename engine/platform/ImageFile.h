@@ -13,6 +13,10 @@ namespace engine {
 /// Decodes a PNG or JPEG file, on any thread. One that claims absurd dimensions is refused unread.
 Result<Image> decodeImage(std::string_view bytes);
 
+/// Whether a PNG or JPEG file runs on to its end: an end chunk, or an end marker after the last scan. The library
+/// decodes a file that was cut short as far as it goes, and makes up the rest. Whatever follows the end is not read.
+bool endsWhole(std::string_view bytes);
+
 /// Takes over a surface that SDL has made, or reports SDL's error when it is null.
 Result<Image> adoptSurface(SDL_Surface* surface);
 

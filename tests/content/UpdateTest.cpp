@@ -190,9 +190,20 @@ TEST_F(Update, ARestoredVersionLeavesTheUpdateDueUntilItHasArrivedWhole) {
         EXPECT_THAT(endpointsAsked(), IsEmpty()) << "the start right after Restore";
         EXPECT_TRUE(brandFiles() == installed);
 
+        // The parent has answered for this version: while it fails, the older one is put back without a word.
+        for (int start = 0; start < 2; ++start) {
+            boot();
+            EXPECT_EQ(endpointsAsked(), download) << "the server still fails";
+            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+            EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+            EXPECT_TRUE(brandFiles() == installed) << testing::PrintToString(namesInData());
+        }
+
+        // A newer version that fails is asked about again.
+        server.set("UpdateDate", "3");
         boot();
-        EXPECT_EQ(endpointsAsked(), download) << "the server still fails";
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("status 500")));
+        EXPECT_EQ(endpointsAsked(), download);
+        takeErrors();
         ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
         tapRestore();
         waitFor<StartScene>();
@@ -309,10 +320,18 @@ TEST_F(Update, APhotoThatCannotBeStoredIsMissingAndNoOlderOneStandsInForIt) {
 TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
     const TempFolder::Contents before = data.contents();
     const std::string logo = server.photo("logo.png");
-    // A network that signs its guests in answers so, and so can a server in trouble.
-    for (const std::string& reply :
-         {std::string("<html><body>Sign in to go on</body></html>"), std::string(), logo.substr(0, logo.size() / 2)}) {
-        SCOPED_TRACE(reply.substr(0, 12));
+    const std::string picnic = server.photo("picnic.jpg");
+    // A network that signs its guests in answers so, and so can a server in trouble, or one that holds a file half
+    // uploaded. The library decodes the first part of a JPEG without a word.
+    const std::pair<const char*, std::string> replies[]{
+        {"a page", "<html><body>Sign in to go on</body></html>"},
+        {"nothing", ""},
+        {"half a PNG", logo.substr(0, logo.size() / 2)},
+        {"a PNG without its end chunk", logo.substr(0, logo.size() - 12)},
+        {"half a JPEG", picnic.substr(0, picnic.size() / 2)},
+        {"a JPEG without its end marker", picnic.substr(0, picnic.size() - 2)}};
+    for (const auto& [what, reply] : replies) {
+        SCOPED_TRACE(what);
         quit();
         data.replaceContents(before);
         server.publishUpdate();
@@ -360,6 +379,23 @@ TEST_F(Update, ARollBackCutShortShowsNothingOfTheBrandAtTheNextStart) {
     EXPECT_TRUE(shows(at<Sprite>(waitFor<LogoLoadScreen>(), {1}), kTitlePicture)) << "the plain edition's title";
     waitFor<StartScene>();
     EXPECT_THAT(namesInData(), ElementsAre("settings.plist"));
+}
+
+TEST_F(Update, RestoreGivesBackNoPhotoThatTheSavedVersionLacked) {
+    rollBackBrand(*this);
+    server.misbehave("picnic.jpg");
+    installBrand(*this);
+    takeErrors();
+    const TempFolder::Contents withoutPicnic = brandFiles();
+    ASSERT_FALSE(data.has("picnic.jpg"));
+
+    // The newer version's picnic.jpg arrives, its painting.jpg does not.
+    bootIntoFailedUpdate();
+    ASSERT_TRUE(data.has("picnic.jpg"));
+    tapRestore();
+    waitFor<StartScene>();
+    EXPECT_TRUE(brandFiles() == withoutPicnic) << testing::PrintToString(namesInData());
+    EXPECT_FALSE(BrandSpriteController::getBrandFilesName(SpriteTypeEnum::ChildPhoto)->contains("picnic.jpg"));
 }
 
 TEST_F(Update, AKeyInstalledOverOtherContentLeavesNoneOfItsPhotos) {
@@ -483,15 +519,26 @@ TEST_F(Update, CopiesOfASetCutShortAreGoneAfterARollBackAndNeverPassForAnotherBr
     readMessages();
 }
 
-TEST_F(Update, ADamagedContentFileLeavesTheSetAsItIs) {
-    bootIntoFailedUpdate();
-    const TempFolder::Contents before = data.contents();
-    data.write("BrandVersionInfo.plist", "not a list");
-    boot();
-    takeErrors();
-    for (const char* photo : BrandServer::kPhotos) {
-        const std::string copy = std::string(photo) + ".backUp";
-        EXPECT_TRUE(data.has(copy) && data.read(copy) == before.at(copy)) << copy;
+TEST_F(Update, ADamagedContentFileLeavesTheSetAsItIsAndMakesNone) {
+    const TempFolder::Contents installedData = data.contents();
+    for (const bool withSet : {true, false}) {
+        SCOPED_TRACE(withSet ? "a set of a failed update" : "no set");
+        quit();
+        data.replaceContents(installedData);
+        if (withSet) bootIntoFailedUpdate();
+        const TempFolder::Contents before = data.contents();
+        data.write("BrandVersionInfo.plist", "not a list");
+        boot();
+        takeErrors();
+        if (withSet) {
+            for (const char* photo : BrandServer::kPhotos) {
+                const std::string copy = std::string(photo) + ".backUp";
+                EXPECT_TRUE(data.has(copy) && data.read(copy) == before.at(copy)) << copy;
+            }
+        } else {
+            EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+            EXPECT_THAT(namesInData(), testing::Each(Not(testing::EndsWith(".backUp"))));
+        }
     }
 }
 
@@ -512,9 +559,9 @@ TEST_F(Update, AReadErrorKeepsTheSetAndRestoreBringsTheLastWholeVersion) {
             waitFor<StartScene>();
             if (!atRetry) {
                 EXPECT_TRUE(BrandBackup::exists()) << "a set that could not be read is not put back";
+                // The parent has answered for this version, which fails again: the set is put back by itself.
                 boot();
-                tapRestore();
-                waitFor<StartScene>();
+                EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
             }
             EXPECT_TRUE(brandFiles() == installed);
             takeErrors();

@@ -185,5 +185,20 @@ TEST_F(Resources, AnOversizedPhotoKeepsItsSizeInPoints) {
     EXPECT_EQ(photo->surface->width(), 1422);
 }
 
+TEST_F(Resources, APictureCutShortIsToldFromAWholeOne) {
+    startEngine();
+    for (const char* name : {"hd/star_1.png", "hd/Default@2x.jpg"}) {
+        const std::string whole = files().read(name).value();
+        // A PNG's end chunk is its last 12 bytes, a JPEG's end marker its last two.
+        const std::size_t end = whole.starts_with("\x89PNG") ? 12 : 2;
+        EXPECT_TRUE(endsWhole(whole)) << name;
+        EXPECT_TRUE(endsWhole(whole + "what a server added")) << name;
+        for (const std::size_t kept : {std::size_t{8}, whole.size() / 3, whole.size() / 2, whole.size() - end}) {
+            EXPECT_FALSE(endsWhole(whole.substr(0, kept))) << name << " cut to " << kept;
+        }
+    }
+    EXPECT_FALSE(endsWhole("<html>IEND</html>"));
+}
+
 }  // namespace
 }  // namespace nimbero::test

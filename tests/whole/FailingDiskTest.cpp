@@ -191,6 +191,41 @@ TEST_P(FailingUpdate, ARestoreCutShortLeavesTheUpdateDueAndNoPhotoThatNothingNam
     });
 }
 
+TEST_P(FailingUpdate, APutBackByItselfCutShortEndsInTheOlderVersionOrTheNewOneWhole) {
+    // The parent has answered the failed update with Restore; each later start that fetches it puts the older
+    // version back by itself.
+    server.misbehave("painting.jpg");
+    boot();
+    takeErrors();
+    restoreIfAsked();
+    atEveryStep([&] { waitFor<StartScene>(); },
+                [&] {
+                    const TempFolder::Contents cut = data.contents();
+                    for (const bool online : {true, false}) {
+                        SCOPED_TRACE(online ? "online, the server still failing" : "offline");
+                        quit();
+                        data.replaceContents(cut);
+                        java.online = online;
+                        boot();
+                        takeErrors();
+                        EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
+                        EXPECT_TRUE(brand() == old);
+                        EXPECT_EQ(all<CustomMenuItem>().size(), plainCards + 1) << "the brand card";
+                        // Offline, what a removal cut short left of a set that names no brand waits for the next
+                        // set to replace it.
+                        if (online) {
+                            EXPECT_EQ(namesInData(), brandNames);
+                        }
+                    }
+                    java.online = true;
+                    server.behave();
+                    boot();
+                    EXPECT_TRUE(brand() == updated);
+                    EXPECT_EQ(namesInData(), brandNames);
+                    server.misbehave("painting.jpg");
+                });
+}
+
 TEST_P(FailingUpdate, AnUpdateCutShortArrivesAtALaterStart) {
     atEveryStep([&] { waitFor<StartScene>(); },
                 [&] {
