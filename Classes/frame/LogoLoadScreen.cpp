@@ -164,7 +164,9 @@ void LogoLoadScreen::waitForDownload(float /*seconds*/) {
 /// A parent is asked once about each version: one that was answered with Restore is put back again by itself, while
 /// it stays due.
 void LogoLoadScreen::endFailedUpdate() {
-    const bool answered = stored::updateTime.get() == stored::restoredUpdateTime.get();
+    const std::string restored = stored::restoredUpdateTime.get();
+    // A version without a time cannot be told from another, and so is asked about each time.
+    const bool answered = !restored.empty() && restored == stored::updateTime.get();
     if (answered) BrandBackup::restore();
     stored::updateFailed.store(!answered);
 }

@@ -265,6 +265,19 @@ TEST_F(Update, AKeyInstallCutShortIsStillFetchedWholeAfterARestore) {
     EXPECT_TRUE(brandFiles() == installed) << testing::PrintToString(namesInData());
 }
 
+TEST_F(Update, AVersionWithoutATimeIsAskedAboutUntilItArrives) {
+    server.set("UpdateDate", "");
+    installBrandCutShort();
+    server.misbehave("painting.jpg");
+    for (int start = 0; start < 2; ++start) {
+        boot();
+        takeErrors();
+        ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>()) << "start " << start;
+        tapRestore();
+        waitFor<StartScene>();
+    }
+}
+
 TEST_F(Update, ARollBackLeavesNothingOfTheBrandSoItsKeyLaterBringsTheServersVersion) {
     server.publishUpdate();
     server.set("PhotosData", "{Name:logo.png,Type:logo}@{Name:picnic.jpg,Type:child}@{Name:painting.jpg,Type:child}@");
