@@ -259,6 +259,10 @@ TEST_F(Update, AKeyInstallCutShortIsStillFetchedWholeAfterARestore) {
     ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
     tapRestore();
     waitFor<StartScene>();
+    // It fails again, and is put back by itself; it stays due all the same.
+    boot();
+    takeErrors();
+    EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
 
     server.behave();
     boot();
@@ -584,6 +588,9 @@ TEST_F(Update, AReadErrorKeepsTheSetAndRestoreBringsTheLastWholeVersion) {
 
 TEST_F(Update, AnotherKeyAfterARollBackHasABackupOfItsOwn) {
     bootIntoFailedUpdate();
+    // Sunny's version 2 is answered; Acorn's version 2 is another brand's, and is asked about.
+    tapRestore();
+    waitFor<StartScene>();
     rollBackBrand(*this);
     server.behave();
     server.addOtherBrand();
