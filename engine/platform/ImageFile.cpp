@@ -38,13 +38,41 @@ std::optional<std::uint64_t> pngPixels(std::string_view bytes) {
     return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
 }
 
-bool pngEnds(std::string_view bytes) {
-    constexpr std::size_t kSignature = 8;
-    constexpr std::size_t kFraming = 12;  // length, type and checksum
-    for (std::size_t at = kSignature; at + kFraming <= bytes.size(); at += kFraming + bigEndian(bytes, at, 4)) {
-        if (bytes.substr(at + 4, 4) == "IEND") return true;
+constexpr std::uint64_t kSignature = 8;
+constexpr std::uint64_t kFraming = 12;  // length, type and checksum
+
+/// Gives the type of each chunk of a PNG whose framing lies inside the bytes, and whether the whole chunk does, until
+/// told to stop. The offsets are 64 bits wide, so that no length wraps them where sizes have 32.
+template <typename Visit>
+void walkChunks(std::string_view bytes, Visit visit) {
+    for (std::uint64_t at = kSignature; at + kFraming <= bytes.size();) {
+        const std::uint64_t end = at + kFraming + bigEndian(bytes, at, 4);
+        if (!visit(bytes.substr(at + 4, 4), end <= bytes.size())) return;
+        at = end;
     }
-    return false;
+}
+
+bool pngEnds(std::string_view bytes) {
+    bool ends = false;
+    walkChunks(bytes, [&](std::string_view type, bool) {
+        ends = type == "IEND";
+        return !ends;
+    });
+    return ends;
+}
+
+/// Whether every chunk up to the end of a PNG's image data lies inside its bytes. The library reads a file cut short
+/// before there on past its end, and over a chunk that it may skip it does so for ever.
+bool reachesItsImageData(std::string_view bytes) {
+    bool inImageData = false;
+    bool whole = true;
+    walkChunks(bytes, [&](std::string_view type, bool inside) {
+        if (inImageData && type != "IDAT") return false;
+        inImageData = type == "IDAT";
+        whole = inside;
+        return inside;
+    });
+    return whole && inImageData;
 }
 
 bool jpegEnds(std::string_view bytes) {
@@ -76,14 +104,22 @@ Result<Image> decodeImage(std::string_view bytes) {
     std::call_once(codecsReady, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 
     const bool isJpeg = bytes.starts_with("\xFF\xD8");
+    // A picture that fails, when its end is missing, fails for that.
+    const auto refused = [&](const char* reason) {
+        const bool looksLikeOne = isJpeg || bytes.starts_with("\x89PNG\r\n\x1a\n");
+        return Failure{looksLikeOne && !endsWhole(bytes) ? "it is cut short" : reason};
+    };
     const std::optional<std::uint64_t> pixels = isJpeg ? jpegPixels(bytes) : pngPixels(bytes);
-    if (!pixels) return Failure{"not a PNG or JPEG picture"};
+    if (!pixels) return refused("not a PNG or JPEG picture");
     if (*pixels > kMostPixels) return Failure{"its dimensions are absurd"};
+    if (!isJpeg && !reachesItsImageData(bytes)) return Failure{"it is cut short"};
 
     // Left to guess, the library could take the bytes for a format whose size has not been checked.
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    return adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+    Result<Image> picture = adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+    if (!picture) return refused(picture.reason().c_str());
+    return picture;
 }
 
 bool endsWhole(std::string_view bytes) {

@@ -10,7 +10,8 @@ struct SDL_Surface;
 
 namespace engine {
 
-/// Decodes a PNG or JPEG file, on any thread. One that claims absurd dimensions is refused unread.
+/// Decodes a PNG or JPEG file, on any thread. One that claims absurd dimensions is refused unread, and so is a PNG cut
+/// short before the end of its image data. A picture that fails for want of its end is told to be cut short.
 Result<Image> decodeImage(std::string_view bytes);
 
 /// Whether a PNG or JPEG file runs on to its end: an end chunk, or an end marker after the last scan. The library

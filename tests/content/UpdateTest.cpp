@@ -9,6 +9,7 @@
 #include "Classes/frame/Texts.h"
 #include "tests/support/Brands.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pictures.h"
 
 namespace nimbero::test {
 namespace {
@@ -346,7 +347,8 @@ TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
         {"half a PNG", logo.substr(0, logo.size() / 2)},
         {"a PNG without its end chunk", logo.substr(0, logo.size() - 12)},
         {"half a JPEG", picnic.substr(0, picnic.size() / 2)},
-        {"a JPEG without its end marker", picnic.substr(0, picnic.size() - 2)}};
+        {"a JPEG without its end marker", picnic.substr(0, picnic.size() - 2)},
+        {"a PNG cut inside a chunk before its image data", cutInsideChunk(toolMadePng(), "cHRM", 20)}};
     for (const auto& [what, reply] : replies) {
         SCOPED_TRACE(what);
         quit();
@@ -370,6 +372,23 @@ TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
         EXPECT_TRUE(showsText(format("%s 4!", localized(text::kPhotosFailed).c_str())));
         waitFor<LogoLoadScreen>();
         EXPECT_THAT(namesInData(), ElementsAre("BrandVersionInfo.plist", "settings.plist"));
+        takeErrors();
+    }
+}
+
+TEST_F(Update, PhotosCutShortInTheFolderAreMissingPicturesAtAStart) {
+    // Damaged from outside the game; a photo that cannot be shown is left out.
+    const TempFolder::Contents before = data.contents();
+    const std::string png = toolMadePng();
+    for (const std::string& damaged : {cutInsideChunk(png, "cHRM", 20), cutInsideChunk(png, "IDAT", 40)}) {
+        quit();
+        data.replaceContents(before);
+        for (const char* photo : BrandServer::kPhotos) data.write(photo, damaged);
+        java.online = false;
+        boot();
+        EXPECT_THAT(takeErrors(), AllOf(Not(IsEmpty()), testing::Each(HasSubstr("cut short"))));
+        waitFor<StartScene>();
+        EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
         takeErrors();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/ImageFile.h"
 #include "engine/resources/PropertyList.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pictures.h"
 
 namespace nimbero::test {
 namespace {
@@ -56,6 +57,39 @@ TEST(Pictures, ThatAreNoneOrClaimAbsurdDimensionsAreRefused) {
     for (const std::string& bytes : {""s, "<html>"s, "\xFF\xD8\xFF"s, hugePng.substr(0, 18), disguised}) {
         EXPECT_FALSE(decodeImage(bytes));
     }
+}
+
+TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
+    // A decode that read past the end of its bytes would never return. What follows a PNG's image data is not read.
+    const std::string png = toolMadePng();
+    const std::size_t pngDataEnd = png.find("tEXt", png.rfind("IDAT")) - 4;
+    const std::string jpeg = smallJpeg();
+    const struct {
+        std::string bytes;
+        std::size_t signature;
+        std::size_t decodedFrom;
+    } pictures[]{{png, 8, pngDataEnd}, {jpeg, 2, jpeg.size()}};
+    for (const auto& [picture, signature, decodedFrom] : pictures) {
+        ASSERT_TRUE(decodeImage(picture));
+        for (std::size_t kept = 0; kept < picture.size(); ++kept) {
+            const Result<Image> part = decodeImage(picture.substr(0, kept));
+            if (kept >= decodedFrom) {
+                EXPECT_TRUE(part) << part.reason() << ", cut to " << kept;
+            }
+            if (part) continue;
+            EXPECT_EQ(part.reason(), kept < signature ? "not a PNG or JPEG picture" : "it is cut short")
+                << "cut to " << kept << " of " << picture.size();
+            EXPECT_LT(kept, decodedFrom);
+        }
+    }
+
+    // A chunk's length that brings a walk whose offsets have 32 bits back to where it stood.
+    const std::string looping = png.substr(0, 33) +
+                                "\xFF\xFF\xFF\xF4"
+                                "gAMA" +
+                                png.substr(41);
+    EXPECT_FALSE(endsWhole(looping));
+    EXPECT_EQ(decodeImage(looping).reason(), "it is cut short");
 }
 
 TEST(Shuffles, AreTheSameInEveryLaunch) {

@@ -1,0 +1,101 @@
+#include "tests/support/Pictures.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace nimbero::test {
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr std::size_t kSignature = 8;
+
+std::uint32_t checksum(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1U ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24U), static_cast<char>(value >> 16U), static_cast<char>(value >> 8U),
+            static_cast<char>(value)};
+}
+
+std::string chunk(std::string_view type, std::string_view data) {
+    const std::string body = std::string(type) + std::string(data);
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(checksum(body));
+}
+
+std::uint32_t lengthAt(std::string_view png, std::size_t at) {
+    std::uint32_t length = 0;
+    for (const char byte : png.substr(at, 4)) length = length << 8U | static_cast<unsigned char>(byte);
+    return length;
+}
+
+/// A picture with a soft pattern and some see-through pixels, saved by the library.
+std::string saved(bool asJpeg) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* pixel = pixels + y * surface->pitch + x * 4;
+            pixel[0] = static_cast<std::uint8_t>(x * 4);
+            pixel[1] = static_cast<std::uint8_t>(y * 5);
+            pixel[2] = static_cast<std::uint8_t>((x ^ y) * 8);
+            pixel[3] = x < 8 ? 128 : 255;
+        }
+    }
+    std::string bytes(1 << 16, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const int failed = asJpeg ? IMG_SaveJPG_RW(surface.get(), stream, 0, 90) : IMG_SavePNG_RW(surface.get(), stream, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    if (failed != 0) throw std::runtime_error(SDL_GetError());
+    return bytes;
+}
+
+}  // namespace
+
+std::string toolMadePng() {
+    const std::string plain = saved(false);
+    std::string header;
+    std::string imageData;
+    for (std::size_t at = kSignature; at < plain.size(); at += 12 + lengthAt(plain, at)) {
+        const std::string type = plain.substr(at + 4, 4);
+        const std::string data = plain.substr(at + 8, lengthAt(plain, at));
+        if (type == "IHDR") header = data;
+        if (type == "IDAT") imageData += data;
+    }
+    const std::string time = chunk("tIME", std::string("\x07\xEA\x0C\x1E\x0B\x1E\x00", 7));
+    std::string png = plain.substr(0, kSignature) + chunk("IHDR", header) + chunk("gAMA", bigEndian(45455)) +
+                      chunk("cHRM", bigEndian(31270) + bigEndian(32900) + bigEndian(64000) + bigEndian(33000) +
+                                        bigEndian(30000) + bigEndian(60000) + bigEndian(15000) + bigEndian(6000)) +
+                      chunk("pHYs", bigEndian(2835) + bigEndian(2835) + "\x01") +
+                      chunk("bKGD", std::string("\0\xFF\0\xFF\0\xFF", 6)) + time +
+                      chunk("tEXt", std::string("Software\0Paint", 14));
+    const std::size_t third = imageData.size() / 3;
+    png += chunk("IDAT", imageData.substr(0, third)) + chunk("IDAT", imageData.substr(third, third)) +
+           chunk("IDAT", imageData.substr(2 * third));
+    return png + chunk("tEXt", std::string("Comment\0A small test card", 25)) + time + chunk("IEND", "");
+}
+
+std::string smallJpeg() {
+    return saved(true);
+}
+
+std::string cutInsideChunk(std::string_view png, std::string_view type, std::size_t into) {
+    for (std::size_t at = kSignature; at + 8 <= png.size(); at += 12 + lengthAt(png, at)) {
+        if (png.substr(at + 4, 4) == type) return std::string(png.substr(0, at + into));
+    }
+    throw std::invalid_argument("no such chunk");
+}
+
+}  // namespace nimbero::test
