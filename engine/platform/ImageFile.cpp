@@ -104,7 +104,7 @@ Result<Image> decodeImage(std::string_view bytes) {
     std::call_once(codecsReady, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 
     const bool isJpeg = bytes.starts_with("\xFF\xD8");
-    // A picture that fails, when its end is missing, fails for that.
+    // Whatever else the checks or the library found, a picture whose end is missing was cut short.
     const auto refused = [&](const char* reason) {
         const bool looksLikeOne = isJpeg || bytes.starts_with("\x89PNG\r\n\x1a\n");
         return Failure{looksLikeOne && !endsWhole(bytes) ? "it is cut short" : reason};
