@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     python3 python3-numpy python3-pil librsvg2-bin fluidsynth musescore-general-soundfont-small
     fonts-comfortaa fonts-liberation2 fonts-paratype
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libjpeg-dev xvfb xauth xdotool)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

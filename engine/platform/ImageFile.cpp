@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -61,8 +62,8 @@ bool pngEnds(std::string_view bytes) {
     return ends;
 }
 
-/// Whether every chunk up to the end of a PNG's image data lies inside its bytes. The library reads a file cut short
-/// before there on past its end, and over a chunk that it may skip it does so for ever.
+/// Whether every chunk up to the end of a PNG's image data lies inside its bytes. The library would stop soon past
+/// the end of a file cut short before there, but only after a warning for each chunk that it found broken.
 bool reachesItsImageData(std::string_view bytes) {
     bool inImageData = false;
     bool whole = true;
@@ -75,13 +76,15 @@ bool reachesItsImageData(std::string_view bytes) {
     return whole && inImageData;
 }
 
-bool jpegEnds(std::string_view bytes) {
+/// Gives the kind of each marker of a JPEG, passing over segments and the coded data of scans, until told to stop.
+template <typename Visit>
+void walkMarkers(std::string_view bytes, Visit visit) {
     constexpr std::uint64_t kMarker = 0xFF;
     const auto at = [&](std::size_t offset) { return bigEndian(bytes, offset, 1); };
     const auto isRestart = [](std::uint64_t kind) { return kind >= 0xD0 && kind <= 0xD7; };
     for (std::size_t offset = 2; offset + 1 < bytes.size() && at(offset) == kMarker;) {
         const std::uint64_t kind = at(offset + 1);
-        if (kind == 0xD9) return true;
+        if (!visit(kind)) return;
         if (kind == kMarker || kind == 0x01 || isRestart(kind)) {
             offset += kind == kMarker ? 1 : 2;
             continue;
@@ -94,8 +97,70 @@ bool jpegEnds(std::string_view bytes) {
             ++offset;
         }
     }
-    return false;
 }
+
+constexpr std::uint64_t kEndOfImage = 0xD9;
+
+bool jpegEnds(std::string_view bytes) {
+    bool ends = false;
+    walkMarkers(bytes, [&](std::uint64_t kind) {
+        ends = kind == kEndOfImage;
+        return !ends;
+    });
+    return ends;
+}
+
+int jpegScans(std::string_view bytes) {
+    int scans = 0;
+    walkMarkers(bytes, [&](std::uint64_t kind) {
+        scans += kind == 0xDA ? 1 : 0;
+        return kind != kEndOfImage && scans <= kMostScans;
+    });
+    return scans;
+}
+
+/// A stream over the bytes that reads zeros past their end. The library's PNG reader takes a short read for a whole one
+/// and goes on with whatever its buffer held last, which can be the chunk that it has just read, again and again for
+/// ever. No chunk's type is made of zeros, so wherever the bytes end, the library fails at the next chunk it reads.
+class StreamEndingInZeros {
+public:
+    explicit StreamEndingInZeros(std::string_view bytes) : bytes_(bytes) {
+        stream_.size = [](SDL_RWops* stream) { return static_cast<Sint64>(of(stream).bytes_.size()); };
+        stream_.seek = [](SDL_RWops* stream, Sint64 offset, int whence) {
+            StreamEndingInZeros& self = of(stream);
+            const auto size = static_cast<Sint64>(self.bytes_.size());
+            const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? self.at_ : size;
+            if (offset < -from || offset > size - from) return static_cast<Sint64>(SDL_SetError("Seek past the bytes"));
+            return self.at_ = from + offset;
+        };
+        stream_.read = [](SDL_RWops* stream, void* into, std::size_t size, std::size_t count) {
+            StreamEndingInZeros& self = of(stream);
+            if (size == 0 || count > SIZE_MAX / size) return std::size_t{0};
+            const std::string_view left = self.bytes_.substr(static_cast<std::size_t>(self.at_));
+            const std::size_t read = std::min(left.size(), size * count);
+            std::memcpy(into, left.data(), read);
+            std::memset(static_cast<char*>(into) + read, 0, size * count - read);
+            self.at_ += static_cast<Sint64>(read);
+            return read / size;
+        };
+        stream_.write = [](SDL_RWops*, const void*, std::size_t, std::size_t) { return std::size_t{0}; };
+        stream_.close = [](SDL_RWops*) { return 0; };
+        stream_.hidden.unknown.data1 = this;
+    }
+    StreamEndingInZeros(const StreamEndingInZeros&) = delete;
+    StreamEndingInZeros& operator=(const StreamEndingInZeros&) = delete;
+
+    SDL_RWops* get() { return &stream_; }
+
+private:
+    static StreamEndingInZeros& of(SDL_RWops* stream) {
+        return *static_cast<StreamEndingInZeros*>(stream->hidden.unknown.data1);
+    }
+
+    std::string_view bytes_;
+    Sint64 at_ = 0;
+    SDL_RWops stream_{};
+};
 
 }  // namespace
 
@@ -113,10 +178,10 @@ Result<Image> decodeImage(std::string_view bytes) {
     if (!pixels) return refused("not a PNG or JPEG picture");
     if (*pixels > kMostPixels) return Failure{"its dimensions are absurd"};
     if (!isJpeg && !reachesItsImageData(bytes)) return Failure{"it is cut short"};
+    if (isJpeg && jpegScans(bytes) > kMostScans) return refused("it has more scans than any tool writes");
 
     // Left to guess, the library could take the bytes for a format whose size has not been checked.
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    StreamEndingInZeros stream(bytes);
     Result<Image> picture = adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
     if (!picture) return refused(picture.reason().c_str());
     return picture;

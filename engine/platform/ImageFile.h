@@ -10,8 +10,15 @@ struct SDL_Surface;
 
 namespace engine {
 
-/// Decodes a PNG or JPEG file, on any thread. One that claims absurd dimensions is refused unread, and so is a PNG cut
-/// short before the end of its image data. A picture that fails for want of its end is told to be cut short.
+/// The most scans a JPEG may have. A progressive JPEG is drawn scan by scan, each over the whole picture, and the
+/// library takes a scan that repeats an earlier one with a warning only, so a small file of many scans could keep a
+/// decode busy for minutes. Tools write a handful, a few dozen at most for a picture of many components.
+inline constexpr int kMostScans = 128;
+
+/// Decodes a PNG or JPEG file, on any thread. One that claims absurd dimensions is refused unread, and so are a PNG cut
+/// short before the end of its image data and a JPEG of more than `kMostScans` scans. Nothing past the end of the bytes
+/// reads as more of a picture: a PNG whose image data needs more than they hold fails. A picture that fails for want of
+/// its end is told to be cut short.
 Result<Image> decodeImage(std::string_view bytes);
 
 /// Whether a PNG or JPEG file runs on to its end: an end chunk, or an end marker after the last scan. The library

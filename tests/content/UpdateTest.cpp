@@ -7,6 +7,7 @@
 #include "Classes/frame/LogoLoadScreen.h"
 #include "Classes/frame/Preload.h"
 #include "Classes/frame/Texts.h"
+#include "engine/platform/ImageFile.h"
 #include "tests/support/Brands.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Pictures.h"
@@ -348,7 +349,10 @@ TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
         {"a PNG without its end chunk", logo.substr(0, logo.size() - 12)},
         {"half a JPEG", picnic.substr(0, picnic.size() / 2)},
         {"a JPEG without its end marker", picnic.substr(0, picnic.size() - 2)},
-        {"a PNG cut inside a chunk before its image data", cutInsideChunk(toolMadePng(), "cHRM", 20)}};
+        {"a PNG cut inside a chunk before its image data", cutInsideChunk(toolMadePng(), "cHRM", 20)},
+        {"a PNG cut right after an empty image-data chunk",
+         cutInsideChunk(withEmptyImageData(toolMadePng()), "IDAT", 12, 1)},
+        {"a JPEG of more scans than any tool writes", withScanRepeated(progressiveJpeg(), kMostScans + 1)}};
     for (const auto& [what, reply] : replies) {
         SCOPED_TRACE(what);
         quit();
@@ -376,17 +380,23 @@ TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
     }
 }
 
-TEST_F(Update, PhotosCutShortInTheFolderAreMissingPicturesAtAStart) {
+TEST_F(Update, PhotosInTheFolderThatCannotBeDecodedAreMissingPicturesAtAStart) {
     // Damaged from outside the game; a photo that cannot be shown is left out.
     const TempFolder::Contents before = data.contents();
     const std::string png = toolMadePng();
-    for (const std::string& damaged : {cutInsideChunk(png, "cHRM", 20), cutInsideChunk(png, "IDAT", 40)}) {
+    const std::pair<std::string, const char*> photos[]{
+        {cutInsideChunk(png, "cHRM", 20), "cut short"},
+        {cutInsideChunk(png, "IDAT", 40), "cut short"},
+        {cutInsideChunk(withEmptyImageData(png), "IDAT", 12, 1), "cut short"},
+        {withScanRepeated(progressiveJpeg(), kMostScans + 1), "more scans than any tool writes"}};
+    for (const auto& [damaged, reason] : photos) {
+        SCOPED_TRACE(reason);
         quit();
         data.replaceContents(before);
         for (const char* photo : BrandServer::kPhotos) data.write(photo, damaged);
         java.online = false;
         boot();
-        EXPECT_THAT(takeErrors(), AllOf(Not(IsEmpty()), testing::Each(HasSubstr("cut short"))));
+        EXPECT_THAT(takeErrors(), AllOf(Not(IsEmpty()), testing::Each(HasSubstr(reason))));
         waitFor<StartScene>();
         EXPECT_FALSE(isShowing<UpdateBrandVersionDialog>());
         takeErrors();

@@ -62,15 +62,25 @@ TEST(Pictures, ThatAreNoneOrClaimAbsurdDimensionsAreRefused) {
 TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
     // A decode that read past the end of its bytes would never return. What follows a PNG's image data is not read.
     const std::string png = toolMadePng();
-    const std::size_t pngDataEnd = png.find("tEXt", png.rfind("IDAT")) - 4;
+    const std::string spread = withEmptyImageData(png);
+    const auto imageDataEnd = [](const std::string& bytes) { return bytes.find("tEXt", bytes.rfind("IDAT")) - 4; };
     const std::string jpeg = smallJpeg();
+    const std::string progressive = progressiveJpeg();
+    const std::string tooManyScans = "it has more scans than any tool writes";
+    const std::size_t anywhere = std::string::npos;
     const struct {
         std::string bytes;
         std::size_t signature;
         std::size_t decodedFrom;
-    } pictures[]{{png, 8, pngDataEnd}, {jpeg, 2, jpeg.size()}};
-    for (const auto& [picture, signature, decodedFrom] : pictures) {
-        ASSERT_TRUE(decodeImage(picture));
+        std::string refusal;
+    } pictures[]{{png, 8, imageDataEnd(png), ""},
+                 {spread, 8, imageDataEnd(spread), ""},
+                 {jpeg, 2, anywhere, ""},
+                 {withScanRepeated(progressive, kMostScans), 2, anywhere, ""},
+                 {withScanRepeated(progressive, kMostScans + 1), 2, anywhere, tooManyScans}};
+    for (const auto& [picture, signature, decodedFrom, refusal] : pictures) {
+        const Result<Image> whole = decodeImage(picture);
+        EXPECT_EQ(whole ? "" : whole.reason(), refusal);
         for (std::size_t kept = 0; kept < picture.size(); ++kept) {
             const Result<Image> part = decodeImage(picture.substr(0, kept));
             if (part) continue;

@@ -2,10 +2,13 @@
 
 #include <SDL_image.h>
 
-#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+
+#include <jpeglib.h>
 
 namespace nimbero::test {
 namespace {
@@ -39,10 +42,11 @@ std::uint32_t lengthAt(std::string_view png, std::size_t at) {
     return length;
 }
 
-/// A picture with a soft pattern and some see-through pixels, saved by the library.
-std::string saved(bool asJpeg) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A picture with a soft pattern and some see-through pixels.
+Surface pattern() {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -53,6 +57,12 @@ std::string saved(bool asJpeg) {
             pixel[3] = x < 8 ? 128 : 255;
         }
     }
+    return surface;
+}
+
+/// The pattern, saved by the library.
+std::string saved(bool asJpeg) {
+    const Surface surface = pattern();
     std::string bytes(1 << 16, '\0');
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     const int failed = asJpeg ? IMG_SaveJPG_RW(surface.get(), stream, 0, 90) : IMG_SavePNG_RW(surface.get(), stream, 0);
@@ -91,11 +101,73 @@ std::string smallJpeg() {
     return saved(true);
 }
 
-std::string cutInsideChunk(std::string_view png, std::string_view type, std::size_t into) {
+std::string progressiveJpeg() {
+    const Surface surface = pattern();
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct writer{};
+    writer.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writer);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writer, &out, &size);
+    writer.image_width = kWidth;
+    writer.image_height = kHeight;
+    writer.input_components = 4;
+    writer.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&writer);
+    jpeg_set_quality(&writer, 90, TRUE);
+    jpeg_simple_progression(&writer);
+    jpeg_start_compress(&writer, TRUE);
+    while (writer.next_scanline < writer.image_height) {
+        JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) + writer.next_scanline * surface->pitch;
+        jpeg_write_scanlines(&writer, &row, 1);
+    }
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+std::string withEmptyImageData(std::string_view png) {
+    std::string spread(png.substr(0, kSignature));
+    for (std::size_t at = kSignature, next = 0; at + 8 <= png.size(); at = next) {
+        next = at + 12 + lengthAt(png, at);
+        spread += png.substr(at, next - at);
+        if (png.substr(at + 4, 4) == "IDAT" && png.substr(std::min(next + 4, png.size()), 4) == "IDAT") {
+            spread += chunk("IDAT", "");
+        }
+    }
+    return spread;
+}
+
+std::string cutInsideChunk(std::string_view png, std::string_view type, std::size_t into, int earlier) {
     for (std::size_t at = kSignature; at + 8 <= png.size(); at += 12 + lengthAt(png, at)) {
-        if (png.substr(at + 4, 4) == type) return std::string(png.substr(0, at + into));
+        if (png.substr(at + 4, 4) == type && earlier-- == 0) return std::string(png.substr(0, at + into));
     }
     throw std::invalid_argument("no such chunk");
+}
+
+std::string withScanRepeated(std::string_view jpeg, int scans) {
+    // A scan runs from its start marker to the next marker, which in its coded data is 0xFF with neither zero nor a
+    // restart after it. No byte pair of the tables this library writes reads as a scan's start.
+    const std::string_view start = "\xFF\xDA";
+    const auto endOf = [&](std::size_t at) {
+        for (at += 2;; ++at) {
+            const auto next = static_cast<unsigned char>(jpeg.at(at + 1));
+            if (jpeg[at] == '\xFF' && next != 0 && (next < 0xD0 || next > 0xD7)) return at;
+        }
+    };
+    std::string_view shortest = jpeg;
+    int written = 0;
+    for (std::size_t at = jpeg.find(start); at != std::string_view::npos; at = jpeg.find(start, at + 1), ++written) {
+        const std::string_view scan = jpeg.substr(at, endOf(at) - at);
+        if (scan.size() < shortest.size()) shortest = scan;
+    }
+    const auto after = static_cast<std::size_t>(shortest.data() + shortest.size() - jpeg.data());
+    std::string repeated(jpeg.substr(0, after));
+    for (; written < scans; ++written) repeated += shortest;
+    return repeated + std::string(jpeg.substr(after));
 }
 
 }  // namespace nimbero::test

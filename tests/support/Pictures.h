@@ -10,7 +10,15 @@ namespace nimbero::test {
 std::string toolMadePng();
 /// The same picture as a JPEG.
 std::string smallJpeg();
-/// A PNG's bytes up to `into` bytes inside its first chunk of the type, counted from the chunk's length.
-std::string cutInsideChunk(std::string_view png, std::string_view type, std::size_t into);
+/// The same picture as a progressive JPEG, drawn in ten scans.
+std::string progressiveJpeg();
+
+/// The PNG with an empty image-data chunk after each of its image-data chunks but the last, as the format allows.
+std::string withEmptyImageData(std::string_view png);
+/// A PNG's bytes up to `into` bytes inside its chunk of the type that has `earlier` such chunks before it, counted
+/// from the chunk's length.
+std::string cutInsideChunk(std::string_view png, std::string_view type, std::size_t into, int earlier = 0);
+/// The JPEG with its shortest scan repeated in place until it has the given number of scans.
+std::string withScanRepeated(std::string_view jpeg, int scans);
 
 }  // namespace nimbero::test
