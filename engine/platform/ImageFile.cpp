@@ -92,9 +92,10 @@ void walkMarkers(std::string_view bytes, Visit visit) {
         offset += 2 + bigEndian(bytes, offset + 2, 2);
         if (kind != 0xDA) continue;
         // A scan's coded data runs on to the next marker; a marker byte in it is followed by zero or a restart.
-        while (offset + 1 < bytes.size() &&
-               (at(offset) != kMarker || at(offset + 1) == 0 || isRestart(at(offset + 1)))) {
-            ++offset;
+        const auto nextMarkerByte = [&](std::size_t from) { return std::min(bytes.find('\xFF', from), bytes.size()); };
+        offset = nextMarkerByte(offset);
+        while (offset + 1 < bytes.size() && (at(offset + 1) == 0 || isRestart(at(offset + 1)))) {
+            offset = nextMarkerByte(offset + 1);
         }
     }
 }
