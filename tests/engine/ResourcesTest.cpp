@@ -60,7 +60,8 @@ TEST(Pictures, ThatAreNoneOrClaimAbsurdDimensionsAreRefused) {
 }
 
 TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
-    // A decode that read past the end of its bytes would never return. What follows a PNG's image data is not read.
+    // A decode that took what lies past the end of its bytes for more of the picture could run on for ever. What
+    // follows a PNG's image data is not read.
     const std::string png = toolMadePng();
     const std::string spread = withEmptyImageData(png);
     const auto imageDataEnd = [](const std::string& bytes) { return bytes.find("tEXt", bytes.rfind("IDAT")) - 4; };
