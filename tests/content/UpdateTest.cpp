@@ -390,7 +390,7 @@ TEST_F(Update, PhotosInTheFolderThatCannotBeDecodedAreMissingPicturesAtAStart) {
         {cutInsideChunk(withEmptyImageData(png), "IDAT", 12, 1), "cut short"},
         {withScanRepeated(progressiveJpeg(), kMostScans + 1), "more scans than any tool writes"}};
     for (const auto& [damaged, reason] : photos) {
-        SCOPED_TRACE(reason);
+        SCOPED_TRACE(testing::Message() << reason << ", " << damaged.size() << " bytes");
         quit();
         data.replaceContents(before);
         for (const char* photo : BrandServer::kPhotos) data.write(photo, damaged);
