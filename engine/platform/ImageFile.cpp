@@ -42,21 +42,29 @@ std::optional<std::uint64_t> pngPixels(std::string_view bytes) {
 constexpr std::uint64_t kSignature = 8;
 constexpr std::uint64_t kFraming = 12;  // length, type and checksum
 
-/// Gives the type of each chunk of a PNG whose framing lies inside the bytes, and whether the whole chunk does, until
-/// told to stop. The offsets are 64 bits wide, so that no length wraps them where sizes have 32.
+/// A chunk of a PNG: its type, where its length stands, and where it ends past its checksum, which may lie past the
+/// bytes.
+struct Chunk {
+    std::string_view type;
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+};
+
+/// Gives each chunk of a PNG whose framing lies inside the bytes, until told to stop. The offsets are 64 bits wide, so
+/// that no length wraps them where sizes have 32.
 template <typename Visit>
 void walkChunks(std::string_view bytes, Visit visit) {
     for (std::uint64_t at = kSignature; at + kFraming <= bytes.size();) {
-        const std::uint64_t end = at + kFraming + bigEndian(bytes, at, 4);
-        if (!visit(bytes.substr(at + 4, 4), end <= bytes.size())) return;
-        at = end;
+        const Chunk chunk{bytes.substr(at + 4, 4), at, at + kFraming + bigEndian(bytes, at, 4)};
+        if (!visit(chunk)) return;
+        at = chunk.end;
     }
 }
 
 bool pngEnds(std::string_view bytes) {
     bool ends = false;
-    walkChunks(bytes, [&](std::string_view type, bool) {
-        ends = type == "IEND";
+    walkChunks(bytes, [&](const Chunk& chunk) {
+        ends = chunk.type == "IEND";
         return !ends;
     });
     return ends;
@@ -67,36 +75,53 @@ bool pngEnds(std::string_view bytes) {
 bool reachesItsImageData(std::string_view bytes) {
     bool inImageData = false;
     bool whole = true;
-    walkChunks(bytes, [&](std::string_view type, bool inside) {
-        if (inImageData && type != "IDAT") return false;
-        inImageData = type == "IDAT";
-        whole = inside;
-        return inside;
+    walkChunks(bytes, [&](const Chunk& chunk) {
+        if (inImageData && chunk.type != "IDAT") return false;
+        inImageData = chunk.type == "IDAT";
+        whole = chunk.end <= bytes.size();
+        return whole;
     });
     return whole && inImageData;
 }
 
-/// Gives the kind of each marker of a JPEG, passing over segments and the coded data of scans, until told to stop.
+/// The PNG without the text before its image data that may be compressed. The game draws no text, and the library
+/// would inflate each, to megabytes apiece and for a thousand of them. Every chunk has its own checksum, so the rest
+/// reads as before. From the image data on, the bytes are left as they are.
+std::string withoutCompressedText(std::string_view bytes) {
+    std::string kept;
+    std::uint64_t from = 0;
+    walkChunks(bytes, [&](const Chunk& chunk) {
+        if (chunk.type == "IDAT") return false;
+        if ((chunk.type == "zTXt" || chunk.type == "iTXt") && chunk.end <= bytes.size()) {
+            kept += bytes.substr(from, chunk.start - from);
+            from = chunk.end;
+        }
+        return true;
+    });
+    return kept += bytes.substr(from);
+}
+
+/// Gives the kind of each marker of a JPEG as the library finds them, until told to stop. Between segments and in a
+/// scan's coded data alike, the library passes over any byte up to a marker byte, over the marker bytes that fill
+/// before a marker, and over a marker byte followed by zero, which stands for itself in coded data. A segment is passed
+/// over by its length, which counts the length's two bytes, and a marker without one alone; at a marker that it does
+/// not know the library fails, so that nothing after it is drawn.
 template <typename Visit>
 void walkMarkers(std::string_view bytes, Visit visit) {
-    constexpr std::uint64_t kMarker = 0xFF;
-    const auto at = [&](std::size_t offset) { return bigEndian(bytes, offset, 1); };
-    const auto isRestart = [](std::uint64_t kind) { return kind >= 0xD0 && kind <= 0xD7; };
-    for (std::size_t offset = 2; offset + 1 < bytes.size() && at(offset) == kMarker;) {
-        const std::uint64_t kind = at(offset + 1);
+    const auto hasSegment = [](std::uint64_t kind) {
+        const bool startsFrame = kind == 0xC0 || kind == 0xC1 || kind == 0xC2 || kind == 0xC9 || kind == 0xCA;
+        const bool definesTables = kind == 0xC4 || kind == 0xCC || kind == 0xDB || kind == 0xDD;
+        const bool isApplicationOrComment = (kind >= 0xE0 && kind <= 0xEF) || kind == 0xFE;
+        return startsFrame || definesTables || isApplicationOrComment || kind == 0xDA || kind == 0xDC;
+    };
+    for (std::size_t offset = 2;;) {
+        const std::size_t marker = bytes.find('\xFF', offset);
+        offset = bytes.find_first_not_of('\xFF', marker);
+        if (offset == std::string_view::npos) return;
+        const std::uint64_t kind = bigEndian(bytes, offset++, 1);
+        if (kind == 0) continue;
         if (!visit(kind)) return;
-        if (kind == kMarker || kind == 0x01 || isRestart(kind)) {
-            offset += kind == kMarker ? 1 : 2;
-            continue;
-        }
-        offset += 2 + bigEndian(bytes, offset + 2, 2);
-        if (kind != 0xDA) continue;
-        // A scan's coded data runs on to the next marker; a marker byte in it is followed by zero or a restart.
-        const auto nextMarkerByte = [&](std::size_t from) { return std::min(bytes.find('\xFF', from), bytes.size()); };
-        offset = nextMarkerByte(offset);
-        while (offset + 1 < bytes.size() && (at(offset + 1) == 0 || isRestart(at(offset + 1)))) {
-            offset = nextMarkerByte(offset + 1);
-        }
+        if (hasSegment(kind)) offset += std::max<std::uint64_t>(bigEndian(bytes, offset, 2), 2);
     }
 }
 
@@ -182,7 +207,8 @@ Result<Image> decodeImage(std::string_view bytes) {
     if (isJpeg && jpegScans(bytes) > kMostScans) return refused("it has more scans than any tool writes");
 
     // Left to guess, the library could take the bytes for a format whose size has not been checked.
-    StreamEndingInZeros stream(bytes);
+    const std::string png = isJpeg ? std::string() : withoutCompressedText(bytes);
+    StreamEndingInZeros stream(isJpeg ? bytes : png);
     Result<Image> picture = adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
     if (!picture) return refused(picture.reason().c_str());
     return picture;

@@ -340,27 +340,36 @@ TEST_F(Update, APhotoReplyThatIsNoPictureIsAPhotoThatDidNotArrive) {
     const TempFolder::Contents before = data.contents();
     const std::string logo = server.photo("logo.png");
     const std::string picnic = server.photo("picnic.jpg");
+    const std::string cut = "it is cut short";
+    const std::string endless = "its end is missing";
+    const std::string tooManyScans = "it has more scans than any tool writes";
     // A network that signs its guests in answers so, and so can a server in trouble, or one that holds a file half
     // uploaded. The library decodes the first part of a JPEG without a word.
-    const std::pair<const char*, std::string> replies[]{
-        {"a page", "<html><body>Sign in to go on</body></html>"},
-        {"nothing", ""},
-        {"half a PNG", logo.substr(0, logo.size() / 2)},
-        {"a PNG without its end chunk", logo.substr(0, logo.size() - 12)},
-        {"half a JPEG", picnic.substr(0, picnic.size() / 2)},
-        {"a JPEG without its end marker", picnic.substr(0, picnic.size() - 2)},
-        {"a PNG cut inside a chunk before its image data", cutInsideChunk(toolMadePng(), "cHRM", 20)},
-        {"a PNG cut right after an empty image-data chunk",
-         cutInsideChunk(withEmptyImageData(toolMadePng()), "IDAT", 12, 1)},
-        {"a JPEG of more scans than any tool writes", withScanRepeated(progressiveJpeg(), kMostScans + 1)}};
-    for (const auto& [what, reply] : replies) {
+    const struct {
+        const char* what;
+        std::string reply;
+        std::string reason;
+    } replies[]{{"a page", "<html><body>Sign in to go on</body></html>", "not a PNG or JPEG picture"},
+                {"nothing", "", "not a PNG or JPEG picture"},
+                {"half a PNG", logo.substr(0, logo.size() / 2), cut},
+                {"a PNG without its end chunk", logo.substr(0, logo.size() - 12), endless},
+                {"half a JPEG", picnic.substr(0, picnic.size() / 2), endless},
+                {"a JPEG without its end marker", picnic.substr(0, picnic.size() - 2), endless},
+                {"a PNG cut inside a chunk before its image data", cutInsideChunk(toolMadePng(), "cHRM", 20), cut},
+                {"a PNG cut right after an empty image-data chunk",
+                 cutInsideChunk(withEmptyImageData(toolMadePng()), "IDAT", 12, 1), cut},
+                {"a JPEG of more scans than any tool writes", withScanRepeated(progressiveJpeg(), kMostScans + 1),
+                 tooManyScans},
+                {"a JPEG of as many scans behind a stray byte",
+                 withStrayByte(withScanRepeated(progressiveJpeg(), kMostScans + 1)), tooManyScans}};
+    for (const auto& [what, reply, reason] : replies) {
         SCOPED_TRACE(what);
         quit();
         data.replaceContents(before);
         server.publishUpdate();
         server.misbehave("GetBrandPhotos", {200, reply});
         boot();
-        EXPECT_THAT(takeErrors(), AllOf(Not(IsEmpty()), testing::Each(HasSubstr("not a picture"))));
+        EXPECT_THAT(takeErrors(), AllOf(Not(IsEmpty()), testing::Each(HasSubstr("not a picture: " + reason))));
         ASSERT_TRUE(isShowing<UpdateBrandVersionDialog>());
         EXPECT_THAT(namesInData(), testing::IsSupersetOf({"logo.png.backUp", "BrandVersionInfo.plist.backUp"}));
         for (const char* photo : BrandServer::kPhotos) EXPECT_FALSE(data.has(photo)) << photo;
@@ -388,7 +397,8 @@ TEST_F(Update, PhotosInTheFolderThatCannotBeDecodedAreMissingPicturesAtAStart) {
         {cutInsideChunk(png, "cHRM", 20), "cut short"},
         {cutInsideChunk(png, "IDAT", 40), "cut short"},
         {cutInsideChunk(withEmptyImageData(png), "IDAT", 12, 1), "cut short"},
-        {withScanRepeated(progressiveJpeg(), kMostScans + 1), "more scans than any tool writes"}};
+        {withScanRepeated(progressiveJpeg(), kMostScans + 1), "more scans than any tool writes"},
+        {withStrayByte(withScanRepeated(progressiveJpeg(), kMostScans + 1)), "more scans than any tool writes"}};
     for (const auto& [damaged, reason] : photos) {
         SCOPED_TRACE(testing::Message() << reason << ", " << damaged.size() << " bytes");
         quit();

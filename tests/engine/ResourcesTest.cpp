@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
 #include "engine/platform/ImageFile.h"
 #include "engine/resources/PropertyList.h"
 #include "tests/support/GameTest.h"
@@ -76,9 +81,12 @@ TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
         std::string refusal;
     } pictures[]{{png, 8, imageDataEnd(png), ""},
                  {spread, 8, imageDataEnd(spread), ""},
+                 {withCompressedText(png), 8, imageDataEnd(withCompressedText(png)), ""},
                  {jpeg, 2, anywhere, ""},
                  {withScanRepeated(progressive, kMostScans), 2, anywhere, ""},
-                 {withScanRepeated(progressive, kMostScans + 1), 2, anywhere, tooManyScans}};
+                 {withScanRepeated(progressive, kMostScans + 1), 2, anywhere, tooManyScans},
+                 {withStrayByte(withScanRepeated(progressive, kMostScans)), 2, anywhere, ""},
+                 {withStrayByte(withScanRepeated(progressive, kMostScans + 1)), 2, anywhere, tooManyScans}};
     for (const auto& [picture, signature, decodedFrom, refusal] : pictures) {
         const Result<Image> whole = decodeImage(picture);
         EXPECT_EQ(whole ? "" : whole.reason(), refusal);
@@ -98,6 +106,32 @@ TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
                                 png.substr(41);
     EXPECT_FALSE(endsWhole(looping));
     EXPECT_EQ(decodeImage(looping).reason(), "it is cut short");
+}
+
+/// What is written to the standard error while the work runs.
+std::string errorOutputOf(const std::function<void()>& work) {
+    std::fflush(stderr);
+    const std::unique_ptr<FILE, decltype(&std::fclose)> capture(std::tmpfile(), std::fclose);
+    const int kept = dup(STDERR_FILENO);
+    dup2(fileno(capture.get()), STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::rewind(capture.get());
+    std::string written;
+    for (int byte = 0; (byte = std::fgetc(capture.get())) != EOF;) written += static_cast<char>(byte);
+    return written;
+}
+
+TEST(Pictures, DecodeWithoutTheirCompressedText) {
+    // The game draws no text, and each could inflate to megabytes. Handed the damaged one, the library would say so.
+    const std::string png = toolMadePng();
+    Result<Image> withText = Failure{"not decoded"};
+    EXPECT_EQ(errorOutputOf([&] { withText = decodeImage(withCompressedText(png)); }), "");
+    ASSERT_TRUE(withText) << withText.reason();
+    const Result<Image> plain = decodeImage(png);
+    EXPECT_TRUE(std::ranges::equal(withText->pixels(), plain->pixels()));
 }
 
 TEST(Shuffles, AreTheSameInEveryLaunch) {

@@ -42,6 +42,22 @@ std::uint32_t lengthAt(std::string_view png, std::size_t at) {
     return length;
 }
 
+/// The text as a zlib stream of one block stored as it is.
+std::string zlibStored(std::string_view text) {
+    std::uint32_t sum = 1;
+    std::uint32_t sums = 0;
+    for (const char byte : text) {
+        sum = (sum + static_cast<unsigned char>(byte)) % 65521;
+        sums = (sums + sum) % 65521;
+    }
+    const auto size = static_cast<std::uint16_t>(text.size());
+    const auto lowFirst = [](std::uint16_t value) {
+        return std::string{static_cast<char>(value & 0xFFU), static_cast<char>(value >> 8U)};
+    };
+    return "\x78\x01\x01" + lowFirst(size) + lowFirst(static_cast<std::uint16_t>(~size)) + std::string(text) +
+           bigEndian(sums << 16U | sum);
+}
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A picture with a soft pattern and some see-through pixels.
@@ -168,6 +184,20 @@ std::string withScanRepeated(std::string_view jpeg, int scans) {
     std::string repeated(jpeg.substr(0, after));
     for (; written < scans; ++written) repeated += shortest;
     return repeated + std::string(jpeg.substr(after));
+}
+
+std::string withStrayByte(std::string_view jpeg) {
+    const std::size_t firstScan = jpeg.find("\xFF\xDA");
+    return std::string(jpeg.substr(0, firstScan)) + '\0' + std::string(jpeg.substr(firstScan));
+}
+
+std::string withCompressedText(std::string_view png) {
+    const std::size_t afterHeader = kSignature + 12 + lengthAt(png, kSignature);
+    const std::string text = "A small test card, drawn for the tests. " + std::string(200, '*');
+    const std::string international = std::string("Title\0\x01\0en\0Title\0", 17) + zlibStored(text);
+    return std::string(png.substr(0, afterHeader)) + chunk("zTXt", std::string("Comment\0\0", 9) + zlibStored(text)) +
+           chunk("iTXt", international) + chunk("zTXt", std::string("Author\0\0\x78\x02garbled", 17)) +
+           std::string(png.substr(afterHeader));
 }
 
 }  // namespace nimbero::test

@@ -20,5 +20,10 @@ std::string withEmptyImageData(std::string_view png);
 std::string cutInsideChunk(std::string_view png, std::string_view type, std::size_t into, int earlier = 0);
 /// The JPEG with its shortest scan repeated in place until it has the given number of scans.
 std::string withScanRepeated(std::string_view jpeg, int scans);
+/// The JPEG with a zero byte before its first scan, which the library passes over with a warning.
+std::string withStrayByte(std::string_view jpeg);
+/// The PNG with compressed text before its image data: a text and an international text, each compressed, and a
+/// compressed text whose data is damaged.
+std::string withCompressedText(std::string_view png);
 
 }  // namespace nimbero::test
