@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
         {"empty-image-data.png", withEmptyImageData(toolMadePng())},
         {"small.jpg", smallJpeg()},
         {"progressive.jpg", progressiveJpeg()},
-        {"most-scans.jpg", withScanRepeated(progressiveJpeg(), engine::kMostScans)}};
+        {"most-scans.jpg", withScanRepeated(progressiveJpeg(), engine::kMostScans)},
+        {"most-scans-stray-byte.jpg", withStrayByte(withScanRepeated(progressiveJpeg(), engine::kMostScans))},
+        {"compressed-text.png", withCompressedText(toolMadePng())}};
     for (const auto& [name, bytes] : seeds) {
         std::ofstream file(std::string(argv[1]) + "/" + name, std::ios::binary);
         if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
