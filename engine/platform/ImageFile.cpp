@@ -84,15 +84,17 @@ bool reachesItsImageData(std::string_view bytes) {
     return whole && inImageData;
 }
 
-/// The PNG without the text before its image data that may be compressed. The game draws no text, and the library
-/// would inflate each, to megabytes apiece and for a thousand of them. Every chunk has its own checksum, so the rest
-/// reads as before. From the image data on, the bytes are left as they are.
-std::string withoutCompressedText(std::string_view bytes) {
+/// The PNG without the extras before its image data that the library would inflate: text that may be compressed, and
+/// colour profiles. The game draws no text and keeps to no profile, and the library would inflate each, to megabytes
+/// apiece and for a thousand of them. Every chunk has its own checksum, so the rest reads as before. From the image
+/// data on, the bytes are left as they are.
+std::string withoutCompressedExtras(std::string_view bytes) {
     std::string kept;
     std::uint64_t from = 0;
     walkChunks(bytes, [&](const Chunk& chunk) {
         if (chunk.type == "IDAT") return false;
-        if ((chunk.type == "zTXt" || chunk.type == "iTXt") && chunk.end <= bytes.size()) {
+        const bool compressed = chunk.type == "zTXt" || chunk.type == "iTXt" || chunk.type == "iCCP";
+        if (compressed && chunk.end <= bytes.size()) {
             kept += bytes.substr(from, chunk.start - from);
             from = chunk.end;
         }
@@ -207,7 +209,7 @@ Result<Image> decodeImage(std::string_view bytes) {
     if (isJpeg && jpegScans(bytes) > kMostScans) return refused("it has more scans than any tool writes");
 
     // Left to guess, the library could take the bytes for a format whose size has not been checked.
-    const std::string png = isJpeg ? std::string() : withoutCompressedText(bytes);
+    const std::string png = isJpeg ? std::string() : withoutCompressedExtras(bytes);
     StreamEndingInZeros stream(isJpeg ? bytes : png);
     Result<Image> picture = adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
     if (!picture) return refused(picture.reason().c_str());

@@ -17,9 +17,9 @@ inline constexpr int kMostScans = 128;
 
 /// Decodes a PNG or JPEG file, on any thread. One that claims absurd dimensions is refused unread, and so are a PNG cut
 /// short before the end of its image data and a JPEG of more than `kMostScans` scans, counted as the library finds
-/// them, past stray bytes too. A PNG's text that may be compressed is left out unread. Nothing past the end of the
-/// bytes reads as more of a picture: a PNG whose image data needs more than they hold fails. A picture that fails for
-/// want of its end is told to be cut short.
+/// them, past stray bytes too. A PNG's text that may be compressed and its colour profile are left out unread. Nothing
+/// past the end of the bytes reads as more of a picture: a PNG whose image data needs more than they hold fails. A
+/// picture that fails for want of its end is told to be cut short.
 Result<Image> decodeImage(std::string_view bytes);
 
 /// Whether a PNG or JPEG file runs on to its end: an end chunk, or an end marker after the last scan, as the library

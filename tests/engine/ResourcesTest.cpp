@@ -81,7 +81,7 @@ TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
         std::string refusal;
     } pictures[]{{png, 8, imageDataEnd(png), ""},
                  {spread, 8, imageDataEnd(spread), ""},
-                 {withCompressedText(png), 8, imageDataEnd(withCompressedText(png)), ""},
+                 {withCompressedExtras(png), 8, imageDataEnd(withCompressedExtras(png)), ""},
                  {jpeg, 2, anywhere, ""},
                  {withScanRepeated(progressive, kMostScans), 2, anywhere, ""},
                  {withScanRepeated(progressive, kMostScans + 1), 2, anywhere, tooManyScans},
@@ -124,14 +124,15 @@ std::string errorOutputOf(const std::function<void()>& work) {
     return written;
 }
 
-TEST(Pictures, DecodeWithoutTheirCompressedText) {
-    // The game draws no text, and each could inflate to megabytes. Handed the damaged one, the library would say so.
+TEST(Pictures, DecodeWithoutTheirCompressedTextsOrProfiles) {
+    // The game draws no text and keeps to no profile, and each could inflate to megabytes. Handed the damaged ones, the
+    // library would say so.
     const std::string png = toolMadePng();
-    Result<Image> withText = Failure{"not decoded"};
-    EXPECT_EQ(errorOutputOf([&] { withText = decodeImage(withCompressedText(png)); }), "");
-    ASSERT_TRUE(withText) << withText.reason();
+    Result<Image> withExtras = Failure{"not decoded"};
+    EXPECT_EQ(errorOutputOf([&] { withExtras = decodeImage(withCompressedExtras(png)); }), "");
+    ASSERT_TRUE(withExtras) << withExtras.reason();
     const Result<Image> plain = decodeImage(png);
-    EXPECT_TRUE(std::ranges::equal(withText->pixels(), plain->pixels()));
+    EXPECT_TRUE(std::ranges::equal(withExtras->pixels(), plain->pixels()));
 }
 
 TEST(Shuffles, AreTheSameInEveryLaunch) {

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         {"progressive.jpg", progressiveJpeg()},
         {"most-scans.jpg", withScanRepeated(progressiveJpeg(), engine::kMostScans)},
         {"most-scans-stray-byte.jpg", withStrayByte(withScanRepeated(progressiveJpeg(), engine::kMostScans))},
-        {"compressed-text.png", withCompressedText(toolMadePng())}};
+        {"compressed-extras.png", withCompressedExtras(toolMadePng())}};
     for (const auto& [name, bytes] : seeds) {
         std::ofstream file(std::string(argv[1]) + "/" + name, std::ios::binary);
         if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {

@@ -191,12 +191,13 @@ std::string withStrayByte(std::string_view jpeg) {
     return std::string(jpeg.substr(0, firstScan)) + '\0' + std::string(jpeg.substr(firstScan));
 }
 
-std::string withCompressedText(std::string_view png) {
+std::string withCompressedExtras(std::string_view png) {
     const std::size_t afterHeader = kSignature + 12 + lengthAt(png, kSignature);
     const std::string text = "A small test card, drawn for the tests. " + std::string(200, '*');
     const std::string international = std::string("Title\0\x01\0en\0Title\0", 17) + zlibStored(text);
     return std::string(png.substr(0, afterHeader)) + chunk("zTXt", std::string("Comment\0\0", 9) + zlibStored(text)) +
            chunk("iTXt", international) + chunk("zTXt", std::string("Author\0\0\x78\x02garbled", 17)) +
+           chunk("iCCP", std::string("Profile\0\0\x78\x02", 11) + std::string(120, 'g')) +
            std::string(png.substr(afterHeader));
 }
 

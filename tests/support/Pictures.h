@@ -22,8 +22,8 @@ std::string cutInsideChunk(std::string_view png, std::string_view type, std::siz
 std::string withScanRepeated(std::string_view jpeg, int scans);
 /// The JPEG with a zero byte before its first scan, which the library passes over with a warning.
 std::string withStrayByte(std::string_view jpeg);
-/// The PNG with compressed text before its image data: a text and an international text, each compressed, and a
-/// compressed text whose data is damaged.
-std::string withCompressedText(std::string_view png);
+/// The PNG with compressed extras before its image data: a text and an international text, each compressed, and a
+/// compressed text and a colour profile whose data is damaged.
+std::string withCompressedExtras(std::string_view png);
 
 }  // namespace nimbero::test
