@@ -2,12 +2,12 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config default-jdk-headless
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libgl1 xdg-utils
+    libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libgl1 xdg-utils
     libcurl4-openssl-dev libpugixml-dev rapidjson-dev libcpp-httplib-dev
     python3 python3-numpy python3-pil librsvg2-bin fluidsynth musescore-general-soundfont-small
     fonts-comfortaa fonts-liberation2 fonts-paratype
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libjpeg-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool)
 
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

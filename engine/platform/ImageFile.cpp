@@ -2,9 +2,17 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -19,12 +27,13 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     return value;
 }
 
-std::optional<std::uint64_t> jpegPixels(std::string_view bytes) {
+/// Where the marker of a JPEG's frame stands, the segment that gives its size and its components.
+std::optional<std::size_t> jpegFrame(std::string_view bytes) {
     constexpr std::uint64_t kMarker = 0xFF;
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == kMarker;) {
         const std::uint64_t kind = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
-        if (startsFrame) return bigEndian(bytes, at + 5, 2) * bigEndian(bytes, at + 7, 2);
+        if (startsFrame) return at;
 
         // Only a segment has a length to skip by; a file that strays from segments has no size to trust.
         const bool standsAlone = kind < 0xC0 || (kind >= 0xD0 && kind <= 0xDA);
@@ -32,6 +41,18 @@ std::optional<std::uint64_t> jpegPixels(std::string_view bytes) {
         at += kind == kMarker ? 1 : 2 + bigEndian(bytes, at + 2, 2);
     }
     return std::nullopt;
+}
+
+std::optional<std::uint64_t> jpegPixels(std::string_view bytes) {
+    const std::optional<std::size_t> frame = jpegFrame(bytes);
+    if (!frame) return std::nullopt;
+    return bigEndian(bytes, *frame + 5, 2) * bigEndian(bytes, *frame + 7, 2);
+}
+
+/// Whether a JPEG's four components are inks, as in every JPEG of four: CMYK, or YCCK, which the library gives as CMYK.
+bool hasInks(std::string_view bytes) {
+    const std::optional<std::size_t> frame = jpegFrame(bytes);
+    return frame && bigEndian(bytes, *frame + 9, 1) == 4;
 }
 
 std::optional<std::uint64_t> pngPixels(std::string_view bytes) {
@@ -59,6 +80,20 @@ void walkChunks(std::string_view bytes, Visit visit) {
         if (!visit(chunk)) return;
         at = chunk.end;
     }
+}
+
+/// Whether a grey or colour PNG names a see-through grey or colour, in a chunk before its image data, where the library
+/// reads it.
+bool hasSeeThroughColour(std::string_view bytes) {
+    constexpr std::uint64_t kGrey = 0;
+    constexpr std::uint64_t kColour = 2;
+    const std::uint64_t colourType = bigEndian(bytes, 25, 1);
+    bool named = false;
+    walkChunks(bytes, [&](const Chunk& chunk) {
+        named = chunk.type == "tRNS";
+        return !named && chunk.type != "IDAT";
+    });
+    return named && (colourType == kGrey || colourType == kColour);
 }
 
 bool pngEnds(std::string_view bytes) {
@@ -190,6 +225,129 @@ private:
     SDL_RWops stream_{};
 };
 
+/// Runs work with a library that long-jumps back out of a failure, and tells whether it ran to its end. What the work
+/// changes lives outside this frame, and its own frame holds nothing to destroy, so all stays as the library left it.
+template <typename Work>
+bool runsThrough(std::jmp_buf& back, const Work& work) {
+    if (setjmp(back) != 0) return false;
+    work();
+    return true;
+}
+
+/// Where a library's failure long-jumps to, with the library's words for it.
+struct Escape {
+    std::jmp_buf back{};
+    std::array<char, JMSG_LENGTH_MAX> reason{};
+};
+
+/// A surface of 8-bit red, green, blue and alpha, for a library to decode into, or null with SDL's error.
+SDL_Surface* rgbaSurface(unsigned width, unsigned height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                          SDL_PIXELFORMAT_RGBA32);
+}
+
+/// A grey or colour PNG with a see-through grey or colour, as colour and alpha, read by the PNG library as SDL_image
+/// reads other PNGs, from the same stream. The see-through samples are matched at the file's own depth before 16 bits
+/// are cut to 8; SDL_image would match them after the cut, and hand a grey one back in a format of two bytes a pixel
+/// that is not grey and alpha.
+Result<Image> decodeWithSeeThroughColour(StreamEndingInZeros& stream) {
+    Escape escape;
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &escape,
+        [](png_structp failed, const char* why) {
+            auto& escape = *static_cast<Escape*>(png_get_error_ptr(failed));
+            std::snprintf(escape.reason.data(), escape.reason.size(), "%s", why);
+            std::longjmp(escape.back, 1);
+        },
+        nullptr);
+    png_infop info = png_create_info_struct(png);
+    SDL_Surface* surface = nullptr;
+    std::vector<png_bytep> rows;
+    const bool read =
+        info && runsThrough(escape.back, [&] {
+            png_set_read_fn(png, stream.get(), [](png_structp from, png_bytep into, std::size_t size) {
+                SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(from)), into, 1, size);
+            });
+            png_read_info(png, info);
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+            png_set_interlace_handling(png);
+            png_read_update_info(png, info);
+            surface = rgbaSurface(png_get_image_width(png, info), png_get_image_height(png, info));
+            if (!surface) png_error(png, SDL_GetError());
+            if (png_get_rowbytes(png, info) != static_cast<std::size_t>(surface->pitch))
+                png_error(png, "unexpected layout");
+            rows.resize(static_cast<std::size_t>(surface->h));
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                rows[row] = static_cast<png_bytep>(surface->pixels) + row * static_cast<std::size_t>(surface->pitch);
+            }
+            png_read_image(png, rows.data());
+        });
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!read) {
+        SDL_FreeSurface(surface);
+        return Failure{info ? escape.reason.data() : "out of memory"};
+    }
+    return adoptSurface(surface);
+}
+
+/// A JPEG of inks, as red, green and blue. Each ink is taken as stored inverted, 255 where there is none, in a file
+/// marked as its maker marks CMYK and YCCK, which every tool that writes them does; in a file not so marked, as stored.
+/// Each colour is the light that its ink and the black let through. SDL_image would hand back the inks as they are.
+Result<Image> decodeInks(std::string_view bytes) {
+    struct Errors {
+        jpeg_error_mgr library{};
+        Escape escape;
+    } errors;
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors.library);
+    errors.library.error_exit = [](j_common_ptr failed) {
+        auto& errors = *reinterpret_cast<Errors*>(failed->err);
+        failed->err->format_message(failed, errors.escape.reason.data());
+        std::longjmp(errors.escape.back, 1);
+    };
+    // Warnings, of a stray byte or a file cut short, which is read as far as it goes, are not reported.
+    errors.library.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&jpeg);
+    SDL_Surface* surface = nullptr;
+    const bool read = runsThrough(errors.escape.back, [&] {
+        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&jpeg, TRUE);
+        jpeg.out_color_space = jpeg.num_components == 4 ? JCS_CMYK : JCS_EXT_RGBA;
+        jpeg_start_decompress(&jpeg);
+        surface = rgbaSurface(jpeg.output_width, jpeg.output_height);
+        if (!surface) ERREXIT(&jpeg, JERR_OUT_OF_MEMORY);
+        while (jpeg.output_scanline < jpeg.output_height) {
+            JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) + jpeg.output_scanline * surface->pitch;
+            jpeg_read_scanlines(&jpeg, &row, 1);
+        }
+    });
+    const bool inverted = jpeg.saw_Adobe_marker != 0;
+    const bool inks = jpeg.out_color_space == JCS_CMYK;
+    jpeg_destroy_decompress(&jpeg);
+    if (!read) {
+        SDL_FreeSurface(surface);
+        return Failure{errors.escape.reason.data()};
+    }
+
+    const auto light = [&](std::uint8_t stored) { return static_cast<unsigned>(inverted ? stored : 255 - stored); };
+    const auto through = [](unsigned light, unsigned black) {
+        return static_cast<std::uint8_t>((light * black + 127) / 255);
+    };
+    auto* const pixels = static_cast<std::uint8_t*>(surface->pixels);
+    for (std::size_t at = 0; inks && at < static_cast<std::size_t>(surface->h) * surface->pitch; at += 4) {
+        std::uint8_t* const pixel = pixels + at;
+        const unsigned black = light(pixel[3]);
+        pixel[0] = through(light(pixel[0]), black);
+        pixel[1] = through(light(pixel[1]), black);
+        pixel[2] = through(light(pixel[2]), black);
+        pixel[3] = 255;
+    }
+    return adoptSurface(surface);
+}
+
 }  // namespace
 
 Result<Image> decodeImage(std::string_view bytes) {
@@ -211,7 +369,10 @@ Result<Image> decodeImage(std::string_view bytes) {
     // Left to guess, the library could take the bytes for a format whose size has not been checked.
     const std::string png = isJpeg ? std::string() : withoutCompressedExtras(bytes);
     StreamEndingInZeros stream(isJpeg ? bytes : png);
-    Result<Image> picture = adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+    Result<Image> picture = isJpeg && hasInks(bytes) ? decodeInks(bytes)
+                            : !isJpeg && hasSeeThroughColour(png)
+                                ? decodeWithSeeThroughColour(stream)
+                                : adoptSurface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
     if (!picture) return refused(picture.reason().c_str());
     return picture;
 }

@@ -69,9 +69,16 @@ TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
     // follows a PNG's image data is not read.
     const std::string png = toolMadePng();
     const std::string spread = withEmptyImageData(png);
-    const auto imageDataEnd = [](const std::string& bytes) { return bytes.find("tEXt", bytes.rfind("IDAT")) - 4; };
+    const std::string seeThroughGrey = withCompressedExtras(writtenPng(knownPng(0, 16, true)));
+    const auto imageDataEnd = [](const std::string& bytes) {
+        const std::size_t last = bytes.rfind("IDAT") - 4;
+        std::size_t length = 0;
+        for (const char byte : bytes.substr(last, 4)) length = length << 8U | static_cast<unsigned char>(byte);
+        return last + 12 + length;
+    };
     const std::string jpeg = smallJpeg();
     const std::string progressive = progressiveJpeg();
+    const std::string inks = knownJpeg(JpegColours::Cmyk, true);
     const std::string tooManyScans = "it has more scans than any tool writes";
     const std::size_t anywhere = std::string::npos;
     const struct {
@@ -86,7 +93,10 @@ TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
                  {withScanRepeated(progressive, kMostScans), 2, anywhere, ""},
                  {withScanRepeated(progressive, kMostScans + 1), 2, anywhere, tooManyScans},
                  {withStrayByte(withScanRepeated(progressive, kMostScans)), 2, anywhere, ""},
-                 {withStrayByte(withScanRepeated(progressive, kMostScans + 1)), 2, anywhere, tooManyScans}};
+                 {withStrayByte(withScanRepeated(progressive, kMostScans + 1)), 2, anywhere, tooManyScans},
+                 {seeThroughGrey, 8, imageDataEnd(seeThroughGrey), ""},
+                 {withStrayByte(withScanRepeated(inks, kMostScans)), 2, anywhere, ""},
+                 {withStrayByte(withScanRepeated(inks, kMostScans + 1)), 2, anywhere, tooManyScans}};
     for (const auto& [picture, signature, decodedFrom, refusal] : pictures) {
         const Result<Image> whole = decodeImage(picture);
         EXPECT_EQ(whole ? "" : whole.reason(), refusal);
@@ -127,12 +137,113 @@ std::string errorOutputOf(const std::function<void()>& work) {
 TEST(Pictures, DecodeWithoutTheirCompressedTextsOrProfiles) {
     // The game draws no text and keeps to no profile, and each could inflate to megabytes. Handed the damaged ones, the
     // library would say so.
-    const std::string png = toolMadePng();
-    Result<Image> withExtras = Failure{"not decoded"};
-    EXPECT_EQ(errorOutputOf([&] { withExtras = decodeImage(withCompressedExtras(png)); }), "");
-    ASSERT_TRUE(withExtras) << withExtras.reason();
-    const Result<Image> plain = decodeImage(png);
-    EXPECT_TRUE(std::ranges::equal(withExtras->pixels(), plain->pixels()));
+    for (const std::string& png : {toolMadePng(), writtenPng(knownPng(2, 16, true))}) {
+        Result<Image> withExtras = Failure{"not decoded"};
+        EXPECT_EQ(errorOutputOf([&] { withExtras = decodeImage(withCompressedExtras(png)); }), "");
+        ASSERT_TRUE(withExtras) << withExtras.reason();
+        const Result<Image> plain = decodeImage(png);
+        EXPECT_TRUE(std::ranges::equal(withExtras->pixels(), plain->pixels()));
+    }
+}
+
+/// A pixel of a PNG as every reader draws it, premultiplied: each sample scaled from the file's depth to 8 bits, a
+/// palette's entry with its alpha, and see-through where the file's see-through grey or colour is matched exactly.
+Color drawnAs(const PngSamples& png, std::size_t pixel) {
+    const auto to8 = [&](unsigned sample) {
+        return static_cast<std::uint8_t>(png.depth == 16 ? sample >> 8U : sample * 255 / ((1U << png.depth) - 1));
+    };
+    if (png.colourType == 3) {
+        const std::uint16_t entry = png.samples.at(pixel);
+        const Color colour = png.palette.at(entry);
+        const auto alpha = static_cast<std::uint8_t>(entry < png.seeThrough.size() ? png.seeThrough[entry] : 255);
+        return Color{colour.r, colour.g, colour.b, alpha}.premultiplied();
+    }
+    const std::size_t colours = png.colourType == 0 || png.colourType == 4 ? 1 : 3;
+    const std::size_t channels = colours + (png.colourType >= 4 ? 1 : 0);
+    const auto samples = std::span(png.samples).subspan(pixel * channels, channels);
+    const bool keyed = !png.seeThrough.empty() && std::ranges::equal(samples.first(colours), png.seeThrough);
+    const std::uint8_t alpha = keyed ? 0 : channels > colours ? to8(samples.back()) : 255;
+    const std::uint8_t red = to8(samples[0]);
+    return Color{red, colours == 3 ? to8(samples[1]) : red, colours == 3 ? to8(samples[2]) : red, alpha}
+        .premultiplied();
+}
+
+/// The largest difference of a colour sample between two opaque pictures of one size.
+int largestDifference(const Image& picture, const Image& other) {
+    int largest = 0;
+    for (std::size_t at = 0; at < picture.pixels().size(); ++at) {
+        const Color one = picture.pixels()[at];
+        const Color two = other.pixels()[at];
+        largest = std::max({largest, std::abs(one.r - two.r), std::abs(one.g - two.g), std::abs(one.b - two.b)});
+    }
+    return largest;
+}
+
+TEST(Pictures, AreDrawnInTheirOwnColours) {
+    constexpr int kGrey = 0;
+    constexpr int kColour = 2;
+    constexpr int kPalette = 3;
+    constexpr int kGreyAndAlpha = 4;
+    constexpr int kColourAndAlpha = 6;
+    const struct {
+        const char* form;
+        PngSamples png;
+    } pngs[]{{"grey with a see-through grey at depth 1", knownPng(kGrey, 1, true)},
+             {"grey with a see-through grey at depth 2", knownPng(kGrey, 2, true)},
+             {"grey with a see-through grey at depth 4", knownPng(kGrey, 4, true)},
+             {"grey with a see-through grey at depth 8", knownPng(kGrey, 8, true)},
+             {"grey with a see-through grey at depth 16", knownPng(kGrey, 16, true)},
+             {"grey with a see-through grey, interlaced", knownPng(kGrey, 4, true, true)},
+             {"colour with a see-through colour", knownPng(kColour, 8, true)},
+             {"colour with a see-through colour at 16 bits", knownPng(kColour, 16, true)},
+             {"grey with alpha", knownPng(kGreyAndAlpha, 8)},
+             {"colour with alpha at 16 bits", knownPng(kColourAndAlpha, 16)},
+             {"a palette with see-through entries", knownPng(kPalette, 8, true)}};
+    for (const auto& [form, png] : pngs) {
+        const Result<Image> picture = decodeImage(writtenPng(png));
+        ASSERT_TRUE(picture) << form << ": " << picture.reason();
+        int wrong = 0;
+        bool opaque = true;
+        for (std::size_t at = 0; at < picture->pixels().size(); ++at) {
+            wrong += picture->pixels()[at] == drawnAs(png, at) ? 0 : 1;
+            opaque = opaque && drawnAs(png, at).a == 255;
+        }
+        EXPECT_EQ(wrong, 0) << form;
+        EXPECT_EQ(picture->opaque, opaque) << form;
+    }
+
+    // A JPEG's colours come back close to those it was written from, however it stores them. The colour one, which
+    // keeps a quarter of its colour samples, loses up to 12 a sample.
+    constexpr int kLossOfAJpeg = 16;
+    const Result<Image> colour = decodeImage(knownJpeg(JpegColours::YCbCr));
+    ASSERT_TRUE(colour) << colour.reason();
+    const std::vector<std::uint8_t> written = knownJpegSamples(JpegColours::YCbCr);
+    const Image source = Image::clear(kKnownWidth, kKnownHeight);
+    for (std::size_t at = 0; at < source.pixels().size(); ++at) {
+        source.pixels()[at] = {written[at * 3], written[at * 3 + 1], written[at * 3 + 2]};
+    }
+    EXPECT_LE(largestDifference(*colour, source), kLossOfAJpeg);
+    const Image luminance = Image::clear(kKnownWidth, kKnownHeight);
+    for (std::size_t at = 0; at < source.pixels().size(); ++at) {
+        const Color pixel = colour->pixels()[at];
+        const auto grey = static_cast<std::uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b + 500) / 1000);
+        luminance.pixels()[at] = {grey, grey, grey};
+    }
+    const struct {
+        const char* form;
+        std::string jpeg;
+        const Image& like;
+    } jpegs[]{{"grey", knownJpeg(JpegColours::Grey), luminance},
+              {"CMYK, marked as its maker marks it", knownJpeg(JpegColours::Cmyk), *colour},
+              {"CMYK, progressive", knownJpeg(JpegColours::Cmyk, true), *colour},
+              {"YCCK", knownJpeg(JpegColours::Ycck), *colour}};
+    for (const auto& [form, jpeg, like] : jpegs) {
+        const Result<Image> picture = decodeImage(jpeg);
+        ASSERT_TRUE(picture) << form << ": " << picture.reason();
+        EXPECT_TRUE(picture->opaque) << form;
+        EXPECT_TRUE(std::ranges::all_of(picture->pixels(), [](Color pixel) { return pixel.a == 255; })) << form;
+        EXPECT_LE(largestDifference(*picture, like), kLossOfAJpeg) << form;
+    }
 }
 
 TEST(Shuffles, AreTheSameInEveryLaunch) {

@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
         {"progressive.jpg", progressiveJpeg()},
         {"most-scans.jpg", withScanRepeated(progressiveJpeg(), engine::kMostScans)},
         {"most-scans-stray-byte.jpg", withStrayByte(withScanRepeated(progressiveJpeg(), engine::kMostScans))},
-        {"compressed-extras.png", withCompressedExtras(toolMadePng())}};
+        {"compressed-extras.png", withCompressedExtras(toolMadePng())},
+        {"see-through-grey.png", writtenPng(knownPng(0, 4, true, true))},
+        {"see-through-colour-16.png", writtenPng(knownPng(2, 16, true))},
+        {"cmyk.jpg", knownJpeg(JpegColours::Cmyk, true)},
+        {"ycck.jpg", knownJpeg(JpegColours::Ycck)}};
     for (const auto& [name, bytes] : seeds) {
         std::ofstream file(std::string(argv[1]) + "/" + name, std::ios::binary);
         if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {

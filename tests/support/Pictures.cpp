@@ -2,13 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include <jpeglib.h>
+#include <png.h>
 
 namespace nimbero::test {
 namespace {
@@ -88,6 +93,45 @@ std::string saved(bool asJpeg) {
     return bytes;
 }
 
+/// How the JPEG library is to write a picture: its given colours, and the colours it stores them in unless it chooses.
+struct JpegLayout {
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    J_COLOR_SPACE given = JCS_UNKNOWN;
+    J_COLOR_SPACE stored = JCS_UNKNOWN;
+    int quality = 0;
+    bool progressive = false;
+};
+
+std::string jpegOf(const JpegLayout& layout, const std::function<const std::uint8_t*(int)>& row) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct writer{};
+    writer.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writer);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writer, &out, &size);
+    writer.image_width = layout.width;
+    writer.image_height = layout.height;
+    writer.input_components = layout.components;
+    writer.in_color_space = layout.given;
+    jpeg_set_defaults(&writer);
+    if (layout.stored != JCS_UNKNOWN) jpeg_set_colorspace(&writer, layout.stored);
+    jpeg_set_quality(&writer, layout.quality, TRUE);
+    if (layout.progressive) jpeg_simple_progression(&writer);
+    jpeg_start_compress(&writer, TRUE);
+    while (writer.next_scanline < writer.image_height) {
+        auto* samples = const_cast<JSAMPLE*>(row(static_cast<int>(writer.next_scanline)));
+        jpeg_write_scanlines(&writer, &samples, 1);
+    }
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
 }  // namespace
 
 std::string toolMadePng() {
@@ -119,30 +163,9 @@ std::string smallJpeg() {
 
 std::string progressiveJpeg() {
     const Surface surface = pattern();
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct writer{};
-    writer.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&writer);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&writer, &out, &size);
-    writer.image_width = kWidth;
-    writer.image_height = kHeight;
-    writer.input_components = 4;
-    writer.in_color_space = JCS_EXT_RGBA;
-    jpeg_set_defaults(&writer);
-    jpeg_set_quality(&writer, 90, TRUE);
-    jpeg_simple_progression(&writer);
-    jpeg_start_compress(&writer, TRUE);
-    while (writer.next_scanline < writer.image_height) {
-        JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) + writer.next_scanline * surface->pitch;
-        jpeg_write_scanlines(&writer, &row, 1);
-    }
-    jpeg_finish_compress(&writer);
-    jpeg_destroy_compress(&writer);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    return bytes;
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    return jpegOf({kWidth, kHeight, 4, JCS_EXT_RGBA, JCS_UNKNOWN, 90, true},
+                  [&](int row) { return pixels + row * surface->pitch; });
 }
 
 std::string withEmptyImageData(std::string_view png) {
@@ -199,6 +222,162 @@ std::string withCompressedExtras(std::string_view png) {
            chunk("iTXt", international) + chunk("zTXt", std::string("Author\0\0\x78\x02garbled", 17)) +
            chunk("iCCP", std::string("Profile\0\0\x78\x02", 11) + std::string(120, 'g')) +
            std::string(png.substr(afterHeader));
+}
+
+std::string writtenPng(const PngSamples& png) {
+    const int channels = png.colourType == PNG_COLOR_TYPE_RGB          ? 3
+                         : png.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                         : png.colourType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                                                                       : 1;
+    // Each row packed as the format packs it: samples of under 8 bits from the high bits of a byte on, of 16 in two.
+    const std::size_t rowBits = static_cast<std::size_t>(png.width) * channels * png.depth;
+    std::vector<std::uint8_t> rows((rowBits + 7) / 8 * png.height);
+    std::vector<png_bytep> rowStarts;
+    for (int y = 0; y < png.height; ++y) {
+        std::uint8_t* row = rows.data() + (rowBits + 7) / 8 * y;
+        rowStarts.push_back(row);
+        for (std::size_t sample = 0; sample < static_cast<std::size_t>(png.width) * channels; ++sample) {
+            const unsigned value = png.samples.at(y * png.width * channels + sample);
+            if (png.depth == 16) {
+                row[sample * 2] = static_cast<std::uint8_t>(value >> 8U);
+                row[sample * 2 + 1] = static_cast<std::uint8_t>(value);
+            } else {
+                const std::size_t bit = sample * png.depth;
+                row[bit / 8] |= static_cast<std::uint8_t>(value << (8 - png.depth - bit % 8));
+            }
+        }
+    }
+    std::vector<png_color> palette;
+    for (const engine::Color& entry : png.palette) palette.push_back({entry.r, entry.g, entry.b});
+    std::vector<png_byte> alphas(png.seeThrough.begin(), png.seeThrough.end());
+    png_color_16 seeThrough{};
+    if (!png.seeThrough.empty() && png.colourType != PNG_COLOR_TYPE_PALETTE) {
+        seeThrough.gray = png.seeThrough[0];
+        seeThrough.red = png.seeThrough[0];
+        seeThrough.green = png.seeThrough.at(png.colourType == PNG_COLOR_TYPE_RGB ? 1 : 0);
+        seeThrough.blue = png.seeThrough.at(png.colourType == PNG_COLOR_TYPE_RGB ? 2 : 0);
+    }
+
+    std::string bytes;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    if (setjmp(png_jmpbuf(writer)) != 0) {
+        png_destroy_write_struct(&writer, &info);
+        throw std::runtime_error("the PNG library could not write the picture");
+    }
+    png_set_write_fn(
+        writer, &bytes,
+        [](png_structp into, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(into))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, png.width, png.height, png.depth, png.colourType,
+                 png.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) png_set_PLTE(writer, info, palette.data(), static_cast<int>(palette.size()));
+    if (!png.seeThrough.empty()) {
+        png_set_tRNS(writer, info, alphas.data(), static_cast<int>(alphas.size()), &seeThrough);
+    }
+    png_set_rows(writer, info, rowStarts.data());
+    png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return bytes;
+}
+
+std::string writtenJpeg(int width, int height, JpegColours colours, const std::vector<std::uint8_t>& samples,
+                        bool progressive) {
+    const bool inks = colours == JpegColours::Cmyk || colours == JpegColours::Ycck;
+    const int components = colours == JpegColours::Grey ? 1 : inks ? 4 : 3;
+    const J_COLOR_SPACE given = colours == JpegColours::Grey ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
+    // Written from inks, the library stores them as they are and marks them as its maker's CMYK and YCCK are marked.
+    const J_COLOR_SPACE stored = colours == JpegColours::Ycck ? JCS_YCCK : JCS_UNKNOWN;
+    return jpegOf({width, height, components, given, stored, 95, progressive},
+                  [&](int row) { return &samples.at(static_cast<std::size_t>(row) * width * components); });
+}
+
+namespace {
+
+using Sample16 = std::array<std::uint16_t, 4>;
+
+Sample16 known(int x, int y) {
+    const auto band = static_cast<std::uint16_t>(x < 8 ? 0 : x < 16 ? 0x8000 : 0xFFFF);
+    return {static_cast<std::uint16_t>(x * 1040 + y), static_cast<std::uint16_t>(y * 1390 + x * 3),
+            static_cast<std::uint16_t>(0xFFFF - x * 1000 - y * 7), band};
+}
+
+}  // namespace
+
+PngSamples knownPng(int colourType, int depth, bool seeThrough, bool interlaced) {
+    PngSamples png{colourType, depth, interlaced, kKnownWidth, kKnownHeight};
+    const auto cut = [&](std::uint16_t sample) { return static_cast<std::uint16_t>(sample >> (16 - depth)); };
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        constexpr int kEntries = 16;
+        for (int entry = 0; entry < kEntries; ++entry) {
+            const Sample16 colour = known(entry * 4, entry * 3);
+            png.palette.push_back({static_cast<std::uint8_t>(colour[0] >> 8U),
+                                   static_cast<std::uint8_t>(colour[1] >> 8U),
+                                   static_cast<std::uint8_t>(colour[2] >> 8U)});
+        }
+        if (seeThrough) png.seeThrough = {0, 128, 255, 64};
+        for (int y = 0; y < png.height; ++y) {
+            for (int x = 0; x < png.width; ++x) png.samples.push_back(static_cast<std::uint16_t>((x / 4 + y / 4) % 16));
+        }
+        return png;
+    }
+
+    const bool grey = colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
+    const bool alpha = colourType == PNG_COLOR_TYPE_GRAY_ALPHA || colourType == PNG_COLOR_TYPE_RGB_ALPHA;
+    const int colours = grey ? 1 : 3;
+    const int channels = colours + (alpha ? 1 : 0);
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            const Sample16 pixel = known(x, y);
+            for (int colour = 0; colour < colours; ++colour) png.samples.push_back(cut(pixel.at(colour)));
+            if (alpha) png.samples.push_back(cut(pixel[3]));
+        }
+    }
+    if (!seeThrough) return png;
+    const auto at = [&](int x) { return png.samples.begin() + (kKeyY * png.width + x) * channels; };
+    png.seeThrough.assign(at(kKeyX), at(kKeyX) + colours);
+    if (depth == 16) {
+        std::copy(png.seeThrough.begin(), png.seeThrough.end(), at(kKeyX + 1));
+        std::copy(png.seeThrough.begin(), png.seeThrough.end(), at(kKeyX + 2));
+        *at(kKeyX + 1) += 1;
+        *(at(kKeyX + 2) + colours - 1) -= 1;
+    }
+    return png;
+}
+
+std::vector<std::uint8_t> knownJpegSamples(JpegColours colours) {
+    std::vector<std::uint8_t> samples;
+    for (int y = 0; y < kKnownHeight; ++y) {
+        for (int x = 0; x < kKnownWidth; ++x) {
+            const Sample16 pixel = known(x, y);
+            const double shade = 1.0 - 0.9 * x / (kKnownWidth - 1);
+            std::array<int, 3> rgb{};
+            for (std::size_t colour = 0; colour < rgb.size(); ++colour) {
+                rgb.at(colour) = static_cast<int>(std::lround(pixel.at(colour) / 257.0 * shade));
+            }
+            const int brightest = std::max({rgb[0], rgb[1], rgb[2], 1});
+            switch (colours) {
+                case JpegColours::Grey:
+                    samples.push_back(
+                        static_cast<std::uint8_t>((299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2] + 500) / 1000));
+                    break;
+                case JpegColours::YCbCr: samples.insert(samples.end(), rgb.begin(), rgb.end()); break;
+                case JpegColours::Cmyk:
+                case JpegColours::Ycck:
+                    for (const int colour : rgb)
+                        samples.push_back(static_cast<std::uint8_t>((colour * 255 + brightest / 2) / brightest));
+                    samples.push_back(static_cast<std::uint8_t>(brightest));
+            }
+        }
+    }
+    return samples;
+}
+
+std::string knownJpeg(JpegColours colours, bool progressive) {
+    return writtenJpeg(kKnownWidth, kKnownHeight, colours, knownJpegSamples(colours), progressive);
 }
 
 }  // namespace nimbero::test

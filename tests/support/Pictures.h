@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
 
 namespace nimbero::test {
 
@@ -25,5 +29,42 @@ std::string withStrayByte(std::string_view jpeg);
 /// The PNG with compressed extras before its image data: a text and an international text, each compressed, and a
 /// compressed text and a colour profile whose data is damaged.
 std::string withCompressedExtras(std::string_view png);
+
+/// A PNG's samples at its own depth, each pixel's channels in turn, top row first, as the PNG library writes them.
+struct PngSamples {
+    int colourType =
+        0;  // as the format numbers them: 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha
+    int depth = 8;
+    bool interlaced = false;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint16_t> samples;
+    /// The see-through chunk: a grey or a colour, or each palette entry's alpha in turn. None if empty.
+    std::vector<std::uint16_t> seeThrough;
+    std::vector<engine::Color> palette;
+};
+std::string writtenPng(const PngSamples& png);
+
+inline constexpr int kKnownWidth = 64;
+inline constexpr int kKnownHeight = 48;
+/// The pixel whose grey or colour is the see-through one in the known picture's forms that have one.
+inline constexpr int kKeyX = 20;
+inline constexpr int kKeyY = 10;
+/// The known picture, of soft colours and bands of see-through and half see-through pixels, in a PNG's form, its
+/// samples cut to the form's depth. Asked for, the grey or colour of the key pixel is the see-through one; at 16 bits
+/// the pixels to its right are one step away from it.
+PngSamples knownPng(int colourType, int depth, bool seeThrough = false, bool interlaced = false);
+
+/// How a JPEG stores its colours. The inks of a CMYK or YCCK one are given as the marker of their maker stores them,
+/// inverted: 255 where there is no ink.
+enum class JpegColours { YCbCr, Grey, Cmyk, Ycck };
+/// A JPEG written by the JPEG library at quality 95 from 8-bit samples of its colours, each pixel's in turn.
+std::string writtenJpeg(int width, int height, JpegColours colours, const std::vector<std::uint8_t>& samples,
+                        bool progressive = false);
+/// The known picture's colours, opaque and shaded to black on the right, as samples of a JPEG's colours. Its grey is
+/// its luminance, and its inks take the black from its brightest colour.
+std::vector<std::uint8_t> knownJpegSamples(JpegColours colours);
+/// The known picture in the JPEG's colours.
+std::string knownJpeg(JpegColours colours, bool progressive = false);
 
 }  // namespace nimbero::test
