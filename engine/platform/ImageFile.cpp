@@ -263,28 +263,28 @@ Result<Image> decodeWithSeeThroughColour(StreamEndingInZeros& stream) {
     png_infop info = png_create_info_struct(png);
     SDL_Surface* surface = nullptr;
     std::vector<png_bytep> rows;
-    const bool read =
-        info && runsThrough(escape.back, [&] {
-            png_set_read_fn(png, stream.get(), [](png_structp from, png_bytep into, std::size_t size) {
-                SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(from)), into, 1, size);
-            });
-            png_read_info(png, info);
-            png_set_expand(png);
-            png_set_strip_16(png);
-            png_set_gray_to_rgb(png);
-            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-            png_set_interlace_handling(png);
-            png_read_update_info(png, info);
-            surface = rgbaSurface(png_get_image_width(png, info), png_get_image_height(png, info));
-            if (!surface) png_error(png, SDL_GetError());
-            if (png_get_rowbytes(png, info) != static_cast<std::size_t>(surface->pitch))
-                png_error(png, "unexpected layout");
-            rows.resize(static_cast<std::size_t>(surface->h));
-            for (std::size_t row = 0; row < rows.size(); ++row) {
-                rows[row] = static_cast<png_bytep>(surface->pixels) + row * static_cast<std::size_t>(surface->pitch);
-            }
-            png_read_image(png, rows.data());
-        });
+    const bool read = info && runsThrough(escape.back, [&] {
+                          png_set_read_fn(png, stream.get(), [](png_structp from, png_bytep into, std::size_t size) {
+                              SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(from)), into, 1, size);
+                          });
+                          png_read_info(png, info);
+                          png_set_expand(png);
+                          png_set_strip_16(png);
+                          png_set_gray_to_rgb(png);
+                          png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+                          png_set_interlace_handling(png);
+                          png_read_update_info(png, info);
+                          surface = rgbaSurface(png_get_image_width(png, info), png_get_image_height(png, info));
+                          if (!surface) png_error(png, SDL_GetError());
+                          const auto rowBytes = static_cast<std::size_t>(surface->pitch);
+                          if (png_get_rowbytes(png, info) != rowBytes)
+                              png_error(png, "it reads as no 8-bit colour and alpha");
+                          rows.resize(static_cast<std::size_t>(surface->h));
+                          for (std::size_t row = 0; row < rows.size(); ++row) {
+                              rows[row] = static_cast<png_bytep>(surface->pixels) + row * rowBytes;
+                          }
+                          png_read_image(png, rows.data());
+                      });
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (!read) {
         SDL_FreeSurface(surface);
@@ -293,8 +293,8 @@ Result<Image> decodeWithSeeThroughColour(StreamEndingInZeros& stream) {
     return adoptSurface(surface);
 }
 
-/// A JPEG of inks, as red, green and blue. Each ink is taken as stored inverted, 255 where there is none, in a file
-/// marked as its maker marks CMYK and YCCK, which every tool that writes them does; in a file not so marked, as stored.
+/// A JPEG of inks, as red, green and blue. Each ink is stored inverted, 255 where there is none, as the APP14 marker of
+/// CMYK and YCCK files says and every tool that writes them marks them; readers take a file without the marker so too.
 /// Each colour is the light that its ink and the black let through. SDL_image would hand back the inks as they are.
 Result<Image> decodeInks(std::string_view bytes) {
     struct Errors {
@@ -324,7 +324,6 @@ Result<Image> decodeInks(std::string_view bytes) {
             jpeg_read_scanlines(&jpeg, &row, 1);
         }
     });
-    const bool inverted = jpeg.saw_Adobe_marker != 0;
     const bool inks = jpeg.out_color_space == JCS_CMYK;
     jpeg_destroy_decompress(&jpeg);
     if (!read) {
@@ -332,17 +331,16 @@ Result<Image> decodeInks(std::string_view bytes) {
         return Failure{errors.escape.reason.data()};
     }
 
-    const auto light = [&](std::uint8_t stored) { return static_cast<unsigned>(inverted ? stored : 255 - stored); };
     const auto through = [](unsigned light, unsigned black) {
         return static_cast<std::uint8_t>((light * black + 127) / 255);
     };
     auto* const pixels = static_cast<std::uint8_t*>(surface->pixels);
     for (std::size_t at = 0; inks && at < static_cast<std::size_t>(surface->h) * surface->pitch; at += 4) {
         std::uint8_t* const pixel = pixels + at;
-        const unsigned black = light(pixel[3]);
-        pixel[0] = through(light(pixel[0]), black);
-        pixel[1] = through(light(pixel[1]), black);
-        pixel[2] = through(light(pixel[2]), black);
+        const unsigned black = pixel[3];
+        pixel[0] = through(pixel[0], black);
+        pixel[1] = through(pixel[1], black);
+        pixel[2] = through(pixel[2], black);
         pixel[3] = 255;
     }
     return adoptSurface(surface);

@@ -236,6 +236,8 @@ TEST(Pictures, AreDrawnInTheirOwnColours) {
     } jpegs[]{{"grey", knownJpeg(JpegColours::Grey), luminance},
               {"CMYK, marked as its maker marks it", knownJpeg(JpegColours::Cmyk), *colour},
               {"CMYK, progressive", knownJpeg(JpegColours::Cmyk, true), *colour},
+              {"CMYK without its marker, read as other readers read it", withoutInkMarker(knownJpeg(JpegColours::Cmyk)),
+               *colour},
               {"YCCK", knownJpeg(JpegColours::Ycck), *colour}};
     for (const auto& [form, jpeg, like] : jpegs) {
         const Result<Image> picture = decodeImage(jpeg);

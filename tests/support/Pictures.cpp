@@ -380,4 +380,12 @@ std::string knownJpeg(JpegColours colours, bool progressive) {
     return writtenJpeg(kKnownWidth, kKnownHeight, colours, knownJpegSamples(colours), progressive);
 }
 
+std::string withoutInkMarker(std::string_view jpeg) {
+    const std::size_t marker = jpeg.find("\xFF\xEE");
+    if (marker == std::string_view::npos) throw std::invalid_argument("no APP14 marker");
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(jpeg.at(marker + 2)) << 8U |
+                                                 static_cast<unsigned char>(jpeg.at(marker + 3)));
+    return std::string(jpeg.substr(0, marker)) + std::string(jpeg.substr(marker + 2 + length));
+}
+
 }  // namespace nimbero::test

@@ -66,5 +66,7 @@ std::string writtenJpeg(int width, int height, JpegColours colours, const std::v
 std::vector<std::uint8_t> knownJpegSamples(JpegColours colours);
 /// The known picture in the JPEG's colours.
 std::string knownJpeg(JpegColours colours, bool progressive = false);
+/// The JPEG without its APP14 marker, which says how a CMYK or YCCK one stores its inks.
+std::string withoutInkMarker(std::string_view jpeg);
 
 }  // namespace nimbero::test
