@@ -320,7 +320,8 @@ Result<Image> decodeInks(std::string_view bytes) {
         surface = rgbaSurface(jpeg.output_width, jpeg.output_height);
         if (!surface) ERREXIT(&jpeg, JERR_OUT_OF_MEMORY);
         while (jpeg.output_scanline < jpeg.output_height) {
-            JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) + jpeg.output_scanline * surface->pitch;
+            JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) +
+                           static_cast<std::size_t>(jpeg.output_scanline) * static_cast<std::size_t>(surface->pitch);
             jpeg_read_scanlines(&jpeg, &row, 1);
         }
     });

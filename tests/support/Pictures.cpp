@@ -165,7 +165,7 @@ std::string progressiveJpeg() {
     const Surface surface = pattern();
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     return jpegOf({kWidth, kHeight, 4, JCS_EXT_RGBA, JCS_UNKNOWN, 90, true},
-                  [&](int row) { return pixels + row * surface->pitch; });
+                  [&](int row) { return pixels + static_cast<std::ptrdiff_t>(row) * surface->pitch; });
 }
 
 std::string withEmptyImageData(std::string_view png) {
@@ -237,7 +237,7 @@ std::string writtenPng(const PngSamples& png) {
         std::uint8_t* row = rows.data() + (rowBits + 7) / 8 * y;
         rowStarts.push_back(row);
         for (std::size_t sample = 0; sample < static_cast<std::size_t>(png.width) * channels; ++sample) {
-            const unsigned value = png.samples.at(y * png.width * channels + sample);
+            const unsigned value = png.samples.at(static_cast<std::size_t>(y) * png.width * channels + sample);
             if (png.depth == 16) {
                 row[sample * 2] = static_cast<std::uint8_t>(value >> 8U);
                 row[sample * 2 + 1] = static_cast<std::uint8_t>(value);
@@ -337,7 +337,9 @@ PngSamples knownPng(int colourType, int depth, bool seeThrough, bool interlaced)
         }
     }
     if (!seeThrough) return png;
-    const auto at = [&](int x) { return png.samples.begin() + (kKeyY * png.width + x) * channels; };
+    const auto at = [&](int x) {
+        return png.samples.begin() + static_cast<std::ptrdiff_t>(kKeyY * png.width + x) * channels;
+    };
     png.seeThrough.assign(at(kKeyX), at(kKeyX) + colours);
     if (depth == 16) {
         std::copy(png.seeThrough.begin(), png.seeThrough.end(), at(kKeyX + 1));
