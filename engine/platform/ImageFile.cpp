@@ -261,34 +261,37 @@ Result<Image> decodeWithSeeThroughColour(StreamEndingInZeros& stream) {
         },
         nullptr);
     png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return Failure{"out of memory"};
+    }
     SDL_Surface* surface = nullptr;
     std::vector<png_bytep> rows;
-    const bool read = info && runsThrough(escape.back, [&] {
-                          png_set_read_fn(png, stream.get(), [](png_structp from, png_bytep into, std::size_t size) {
-                              SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(from)), into, 1, size);
-                          });
-                          png_read_info(png, info);
-                          png_set_expand(png);
-                          png_set_strip_16(png);
-                          png_set_gray_to_rgb(png);
-                          png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-                          png_set_interlace_handling(png);
-                          png_read_update_info(png, info);
-                          surface = rgbaSurface(png_get_image_width(png, info), png_get_image_height(png, info));
-                          if (!surface) png_error(png, SDL_GetError());
-                          const auto rowBytes = static_cast<std::size_t>(surface->pitch);
-                          if (png_get_rowbytes(png, info) != rowBytes)
-                              png_error(png, "it reads as no 8-bit colour and alpha");
-                          rows.resize(static_cast<std::size_t>(surface->h));
-                          for (std::size_t row = 0; row < rows.size(); ++row) {
-                              rows[row] = static_cast<png_bytep>(surface->pixels) + row * rowBytes;
-                          }
-                          png_read_image(png, rows.data());
-                      });
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    const bool read = runsThrough(escape.back, [&] {
+        png_set_read_fn(png, stream.get(), [](png_structp from, png_bytep into, std::size_t size) {
+            SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(from)), into, 1, size);
+        });
+        png_read_info(png, info);
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        surface = rgbaSurface(png_get_image_width(png, info), png_get_image_height(png, info));
+        if (!surface) png_error(png, SDL_GetError());
+        const auto rowBytes = static_cast<std::size_t>(surface->pitch);
+        if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "it reads as no 8-bit colour and alpha");
+        rows.resize(static_cast<std::size_t>(surface->h));
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            rows[row] = static_cast<png_bytep>(surface->pixels) + row * rowBytes;
+        }
+        png_read_image(png, rows.data());
+    });
+    png_destroy_read_struct(&png, &info, nullptr);
     if (!read) {
         SDL_FreeSurface(surface);
-        return Failure{info ? escape.reason.data() : "out of memory"};
+        return Failure{escape.reason.data()};
     }
     return adoptSurface(surface);
 }
