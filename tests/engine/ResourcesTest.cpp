@@ -69,13 +69,7 @@ TEST(Pictures, CutShortAnywhereAreDecodedAsFarAsTheyGoOrRefusedAsSuch) {
     // follows a PNG's image data is not read.
     const std::string png = toolMadePng();
     const std::string spread = withEmptyImageData(png);
-    const std::string seeThroughGrey = withCompressedExtras(writtenPng(knownPng(0, 16, true)));
-    const auto imageDataEnd = [](const std::string& bytes) {
-        const std::size_t last = bytes.rfind("IDAT") - 4;
-        std::size_t length = 0;
-        for (const char byte : bytes.substr(last, 4)) length = length << 8U | static_cast<unsigned char>(byte);
-        return last + 12 + length;
-    };
+    const std::string seeThroughGrey = withCompressedExtras(writtenPng(knownPng(PngColours::Grey, 16, true)));
     const std::string jpeg = smallJpeg();
     const std::string progressive = progressiveJpeg();
     const std::string inks = knownJpeg(JpegColours::Cmyk, true);
@@ -137,7 +131,7 @@ std::string errorOutputOf(const std::function<void()>& work) {
 TEST(Pictures, DecodeWithoutTheirCompressedTextsOrProfiles) {
     // The game draws no text and keeps to no profile, and each could inflate to megabytes. Handed the damaged ones, the
     // library would say so.
-    for (const std::string& png : {toolMadePng(), writtenPng(knownPng(2, 16, true))}) {
+    for (const std::string& png : {toolMadePng(), writtenPng(knownPng(PngColours::Colour, 16, true))}) {
         Result<Image> withExtras = Failure{"not decoded"};
         EXPECT_EQ(errorOutputOf([&] { withExtras = decodeImage(withCompressedExtras(png)); }), "");
         ASSERT_TRUE(withExtras) << withExtras.reason();
@@ -152,14 +146,14 @@ Color drawnAs(const PngSamples& png, std::size_t pixel) {
     const auto to8 = [&](unsigned sample) {
         return static_cast<std::uint8_t>(png.depth == 16 ? sample >> 8U : sample * 255 / ((1U << png.depth) - 1));
     };
-    if (png.colourType == 3) {
+    if (png.colourType == PngColours::Palette) {
         const std::uint16_t entry = png.samples.at(pixel);
         const Color colour = png.palette.at(entry);
         const auto alpha = static_cast<std::uint8_t>(entry < png.seeThrough.size() ? png.seeThrough[entry] : 255);
         return Color{colour.r, colour.g, colour.b, alpha}.premultiplied();
     }
-    const std::size_t colours = png.colourType == 0 || png.colourType == 4 ? 1 : 3;
-    const std::size_t channels = colours + (png.colourType >= 4 ? 1 : 0);
+    const auto colours = static_cast<std::size_t>(png.colours());
+    const auto channels = static_cast<std::size_t>(png.channels());
     const auto samples = std::span(png.samples).subspan(pixel * channels, channels);
     const bool keyed = !png.seeThrough.empty() && std::ranges::equal(samples.first(colours), png.seeThrough);
     const std::uint8_t alpha = keyed ? 0 : channels > colours ? to8(samples.back()) : 255;
@@ -180,25 +174,21 @@ int largestDifference(const Image& picture, const Image& other) {
 }
 
 TEST(Pictures, AreDrawnInTheirOwnColours) {
-    constexpr int kGrey = 0;
-    constexpr int kColour = 2;
-    constexpr int kPalette = 3;
-    constexpr int kGreyAndAlpha = 4;
-    constexpr int kColourAndAlpha = 6;
+    using enum PngColours;
     const struct {
         const char* form;
         PngSamples png;
-    } pngs[]{{"grey with a see-through grey at depth 1", knownPng(kGrey, 1, true)},
-             {"grey with a see-through grey at depth 2", knownPng(kGrey, 2, true)},
-             {"grey with a see-through grey at depth 4", knownPng(kGrey, 4, true)},
-             {"grey with a see-through grey at depth 8", knownPng(kGrey, 8, true)},
-             {"grey with a see-through grey at depth 16", knownPng(kGrey, 16, true)},
-             {"grey with a see-through grey, interlaced", knownPng(kGrey, 4, true, true)},
-             {"colour with a see-through colour", knownPng(kColour, 8, true)},
-             {"colour with a see-through colour at 16 bits", knownPng(kColour, 16, true)},
-             {"grey with alpha", knownPng(kGreyAndAlpha, 8)},
-             {"colour with alpha at 16 bits", knownPng(kColourAndAlpha, 16)},
-             {"a palette with see-through entries", knownPng(kPalette, 8, true)}};
+    } pngs[]{{"grey with a see-through grey at depth 1", knownPng(Grey, 1, true)},
+             {"grey with a see-through grey at depth 2", knownPng(Grey, 2, true)},
+             {"grey with a see-through grey at depth 4", knownPng(Grey, 4, true)},
+             {"grey with a see-through grey at depth 8", knownPng(Grey, 8, true)},
+             {"grey with a see-through grey at depth 16", knownPng(Grey, 16, true)},
+             {"grey with a see-through grey, interlaced", knownPng(Grey, 4, true, true)},
+             {"colour with a see-through colour", knownPng(Colour, 8, true)},
+             {"colour with a see-through colour at 16 bits", knownPng(Colour, 16, true)},
+             {"grey with alpha", knownPng(GreyAndAlpha, 8)},
+             {"colour with alpha at 16 bits", knownPng(ColourAndAlpha, 16)},
+             {"a palette with see-through entries", knownPng(Palette, 8, true)}};
     for (const auto& [form, png] : pngs) {
         const Result<Image> picture = decodeImage(writtenPng(png));
         ASSERT_TRUE(picture) << form << ": " << picture.reason();

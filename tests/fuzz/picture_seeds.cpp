@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         {"most-scans.jpg", withScanRepeated(progressiveJpeg(), engine::kMostScans)},
         {"most-scans-stray-byte.jpg", withStrayByte(withScanRepeated(progressiveJpeg(), engine::kMostScans))},
         {"compressed-extras.png", withCompressedExtras(toolMadePng())},
-        {"see-through-grey.png", writtenPng(knownPng(0, 4, true, true))},
-        {"see-through-colour-16.png", writtenPng(knownPng(2, 16, true))},
+        {"see-through-grey.png", writtenPng(knownPng(PngColours::Grey, 4, true, true))},
+        {"see-through-colour-16.png", writtenPng(knownPng(PngColours::Colour, 16, true))},
         {"cmyk.jpg", knownJpeg(JpegColours::Cmyk, true)},
         {"ycck.jpg", knownJpeg(JpegColours::Ycck)}};
     for (const auto& [name, bytes] : seeds) {

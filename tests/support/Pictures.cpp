@@ -187,6 +187,11 @@ std::string cutInsideChunk(std::string_view png, std::string_view type, std::siz
     throw std::invalid_argument("no such chunk");
 }
 
+std::size_t imageDataEnd(std::string_view png) {
+    const std::size_t last = png.rfind("IDAT") - 4;
+    return last + 12 + lengthAt(png, last);
+}
+
 std::string withScanRepeated(std::string_view jpeg, int scans) {
     // A scan runs from its start marker to the next marker, which in its coded data is 0xFF with neither zero nor a
     // restart after it. No byte pair of the tables this library writes reads as a scan's start.
@@ -224,11 +229,16 @@ std::string withCompressedExtras(std::string_view png) {
            std::string(png.substr(afterHeader));
 }
 
+int PngSamples::colours() const {
+    return colourType == PngColours::Colour || colourType == PngColours::ColourAndAlpha ? 3 : 1;
+}
+
+int PngSamples::channels() const {
+    return colours() + (colourType == PngColours::GreyAndAlpha || colourType == PngColours::ColourAndAlpha ? 1 : 0);
+}
+
 std::string writtenPng(const PngSamples& png) {
-    const int channels = png.colourType == PNG_COLOR_TYPE_RGB          ? 3
-                         : png.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
-                         : png.colourType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
-                                                                       : 1;
+    const int channels = png.channels();
     // Each row packed as the format packs it: samples of under 8 bits from the high bits of a byte on, of 16 in two.
     const std::size_t rowBits = static_cast<std::size_t>(png.width) * channels * png.depth;
     std::vector<std::uint8_t> rows((rowBits + 7) / 8 * png.height);
@@ -251,11 +261,12 @@ std::string writtenPng(const PngSamples& png) {
     for (const engine::Color& entry : png.palette) palette.push_back({entry.r, entry.g, entry.b});
     std::vector<png_byte> alphas(png.seeThrough.begin(), png.seeThrough.end());
     png_color_16 seeThrough{};
-    if (!png.seeThrough.empty() && png.colourType != PNG_COLOR_TYPE_PALETTE) {
+    if (!png.seeThrough.empty() && png.colourType != PngColours::Palette) {
+        const std::size_t last = png.seeThrough.size() - 1;
         seeThrough.gray = png.seeThrough[0];
         seeThrough.red = png.seeThrough[0];
-        seeThrough.green = png.seeThrough.at(png.colourType == PNG_COLOR_TYPE_RGB ? 1 : 0);
-        seeThrough.blue = png.seeThrough.at(png.colourType == PNG_COLOR_TYPE_RGB ? 2 : 0);
+        seeThrough.green = png.seeThrough[std::min<std::size_t>(1, last)];
+        seeThrough.blue = png.seeThrough[std::min<std::size_t>(2, last)];
     }
 
     std::string bytes;
@@ -271,7 +282,7 @@ std::string writtenPng(const PngSamples& png) {
             static_cast<std::string*>(png_get_io_ptr(into))->append(reinterpret_cast<const char*>(data), size);
         },
         nullptr);
-    png_set_IHDR(writer, info, png.width, png.height, png.depth, png.colourType,
+    png_set_IHDR(writer, info, png.width, png.height, png.depth, static_cast<int>(png.colourType),
                  png.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (!palette.empty()) png_set_PLTE(writer, info, palette.data(), static_cast<int>(palette.size()));
@@ -307,10 +318,10 @@ Sample16 known(int x, int y) {
 
 }  // namespace
 
-PngSamples knownPng(int colourType, int depth, bool seeThrough, bool interlaced) {
+PngSamples knownPng(PngColours colourType, int depth, bool seeThrough, bool interlaced) {
     PngSamples png{colourType, depth, interlaced, kKnownWidth, kKnownHeight};
     const auto cut = [&](std::uint16_t sample) { return static_cast<std::uint16_t>(sample >> (16 - depth)); };
-    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+    if (colourType == PngColours::Palette) {
         constexpr int kEntries = 16;
         for (int entry = 0; entry < kEntries; ++entry) {
             const Sample16 colour = known(entry * 4, entry * 3);
@@ -320,20 +331,20 @@ PngSamples knownPng(int colourType, int depth, bool seeThrough, bool interlaced)
         }
         if (seeThrough) png.seeThrough = {0, 128, 255, 64};
         for (int y = 0; y < png.height; ++y) {
-            for (int x = 0; x < png.width; ++x) png.samples.push_back(static_cast<std::uint16_t>((x / 4 + y / 4) % 16));
+            for (int x = 0; x < png.width; ++x) {
+                png.samples.push_back(static_cast<std::uint16_t>((x / 4 + y / 4) % kEntries));
+            }
         }
         return png;
     }
 
-    const bool grey = colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
-    const bool alpha = colourType == PNG_COLOR_TYPE_GRAY_ALPHA || colourType == PNG_COLOR_TYPE_RGB_ALPHA;
-    const int colours = grey ? 1 : 3;
-    const int channels = colours + (alpha ? 1 : 0);
+    const int colours = png.colours();
+    const int channels = png.channels();
     for (int y = 0; y < png.height; ++y) {
         for (int x = 0; x < png.width; ++x) {
             const Sample16 pixel = known(x, y);
             for (int colour = 0; colour < colours; ++colour) png.samples.push_back(cut(pixel.at(colour)));
-            if (alpha) png.samples.push_back(cut(pixel[3]));
+            if (channels > colours) png.samples.push_back(cut(pixel[3]));
         }
     }
     if (!seeThrough) return png;

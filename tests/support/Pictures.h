@@ -22,6 +22,8 @@ std::string withEmptyImageData(std::string_view png);
 /// A PNG's bytes up to `into` bytes inside its chunk of the type that has `earlier` such chunks before it, counted
 /// from the chunk's length.
 std::string cutInsideChunk(std::string_view png, std::string_view type, std::size_t into, int earlier = 0);
+/// Where a PNG's last image-data chunk ends.
+std::size_t imageDataEnd(std::string_view png);
 /// The JPEG with its shortest scan repeated in place until it has the given number of scans.
 std::string withScanRepeated(std::string_view jpeg, int scans);
 /// The JPEG with a zero byte before its first scan, which the library passes over with a warning.
@@ -30,10 +32,12 @@ std::string withStrayByte(std::string_view jpeg);
 /// compressed text and a colour profile whose data is damaged.
 std::string withCompressedExtras(std::string_view png);
 
+/// The colour types of a PNG, as the format numbers them.
+enum class PngColours { Grey = 0, Colour = 2, Palette = 3, GreyAndAlpha = 4, ColourAndAlpha = 6 };
+
 /// A PNG's samples at its own depth, each pixel's channels in turn, top row first, as the PNG library writes them.
 struct PngSamples {
-    int colourType =
-        0;  // as the format numbers them: 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha
+    PngColours colourType = PngColours::Grey;
     int depth = 8;
     bool interlaced = false;
     int width = 0;
@@ -42,6 +46,11 @@ struct PngSamples {
     /// The see-through chunk: a grey or a colour, or each palette entry's alpha in turn. None if empty.
     std::vector<std::uint16_t> seeThrough;
     std::vector<engine::Color> palette;
+
+    /// A pixel's samples of grey or colour, or its palette entry: one or three.
+    int colours() const;
+    /// Those and its alpha.
+    int channels() const;
 };
 std::string writtenPng(const PngSamples& png);
 
@@ -53,7 +62,7 @@ inline constexpr int kKeyY = 10;
 /// The known picture, of soft colours and bands of see-through and half see-through pixels, in a PNG's form, its
 /// samples cut to the form's depth. Asked for, the grey or colour of the key pixel is the see-through one; at 16 bits
 /// the pixels to its right are one step away from it.
-PngSamples knownPng(int colourType, int depth, bool seeThrough = false, bool interlaced = false);
+PngSamples knownPng(PngColours colourType, int depth, bool seeThrough = false, bool interlaced = false);
 
 /// How a JPEG stores its colours. The inks of a CMYK or YCCK one are given as the marker of their maker stores them,
 /// inverted: 255 where there is no ink.
